@@ -1,0 +1,89 @@
+#!/bin/bash
+# Rebuilds the eleven quiz pictures q01.jpg ... q11.jpg in this folder from
+# scenes/*.pov (own POV-Ray scenes) and sources/*.png (icons from Debian
+# packages, copied here so that the packages need not be installed).
+#
+# Needs these Debian packages: povray, imagemagick, libjpeg-turbo-progs, perl
+#
+# Usage: bash pictures/build.sh      (works from any current directory)
+# The output is the same byte for byte on every run with the same tool versions.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+cd "$here"
+
+for tool in povray convert cjpeg perl; do
+  command -v "$tool" > /dev/null || { echo "build.sh: $tool not found" >&2; exit 1; }
+done
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# Light, softly graded backdrop for the icons (top lighter than bottom).
+backdrop() { # W H
+  convert -size "$1x$2" gradient:'#f6f7f9'-'#dfe2e8' -colorspace sRGB -type TrueColor "$tmp/bg-$1x$2.png"
+}
+
+# render NAME W H FACTOR: renders scenes/NAME.pov at FACTOR times the size
+# (antialiased, no jitter) and scales it down to W x H into $tmp/NAME.ppm
+render() {
+  local name=$1 w=$2 h=$3 f=$4
+  cp "scenes/$name.pov" "$tmp/$name.pov"
+  ( cd "$tmp" &&
+    povray -D -V -GA +I"$name.pov" +O"$name.png" +FN8 \
+      +W$((w * f)) +H$((h * f)) +A0.1 +AM2 +R3 +J0 > "$name.log" 2>&1 ) ||
+    { cat "$tmp/$name.log" >&2; echo "build.sh: povray failed on $name" >&2; exit 1; }
+  convert "$tmp/$name.png" -alpha off -filter Lanczos -resize "${w}x${h}!" -depth 8 "ppm:$tmp/$name.ppm"
+}
+
+# icon SRC W H BOXW BOXH OUT [extra convert options for the icon]:
+# trims the icon, scales it to fit BOXW x BOXH and centres it on the backdrop
+icon() {
+  local src=$1 w=$2 h=$3 bw=$4 bh=$5 out=$6
+  shift 6
+  backdrop "$w" "$h"
+  convert "sources/$src" "$@" -trim +repage -filter Lanczos -resize "${bw}x${bh}" "$tmp/icon-$out.png"
+  convert "$tmp/bg-${w}x$h.png" "$tmp/icon-$out.png" -gravity center -composite \
+    -alpha off -depth 8 "ppm:$tmp/$out.ppm"
+}
+
+# encode NAME: baseline, 4:2:0
+encode() {
+  cjpeg -quality 90 -optimize -sample 2x2,1x1,1x1 -outfile "$1.jpg" "$tmp/$2.ppm"
+}
+
+echo "rendering scenes ..."
+render keyboard 375 222 2
+render cddrive  160 120 3
+render gps      160 120 3
+render harddisk 236 151 2
+render joystick 200 200 2
+render pda      150 289 2
+render usbdrive 197 240 2
+
+echo "composing icons ..."
+icon mate-audio-headset.png   220 126 214 120 headset
+icon mate-media-floppy.png    245 250 235 240 floppy
+# the monitor's bezel carries the theme's name: paint it over with a piece of the plain bezel next to it
+icon oxygen-video-display.png 147 149 141 141 monitor \
+  \( +clone -crop 30x11+82+172 +repage \) -geometry +113+172 -compose copy -composite -compose over
+icon oxygen-printer.png       170 190 164 184 printer
+
+echo "encoding ..."
+encode q01 keyboard
+encode q02 cddrive
+encode q03 headset
+encode q04 floppy
+encode q05 gps
+encode q06 harddisk
+# q07: baseline, then the header is rewritten: no JFIF segment, tables after the frame header
+cjpeg -quality 90 -optimize -sample 2x2,1x1,1x1 -outfile "$tmp/q07.jpg" "$tmp/joystick.ppm"
+perl reorder-markers.pl "$tmp/q07.jpg" q07.jpg
+encode q08 monitor
+encode q09 printer
+# q10: progressive, 4:4:4, 14 scans from q10-scans.txt
+cjpeg -quality 90 -optimize -sample 1x1,1x1,1x1 -scans q10-scans.txt -outfile q10.jpg "$tmp/pda.ppm"
+encode q11 usbdrive
+
+perl check.pl q??.jpg
+echo "done"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+using TObject = QObject;
+
+// What every control offers the window code.
+template <class Widget>
+class TControl : public Widget {
+ public:
+  void Show() { this->show(); }
+
+  // A hidden control that held the focus leaves it to its window, not to
+  // the next control, so that the next Tab starts from the window itself.
+  void Hide() {
+    const bool hadFocus = this->hasFocus();
+    this->hide();
+    if (hadFocus) this->window()->setFocus(Qt::OtherFocusReason);
+  }
+
+  void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
+  bool Visible() const { return this->isVisibleTo(this->window()); }
+};
+
+// A label that sizes itself to its one-line text, growing to the right.
+class TLabel : public TControl<QLabel> {
+  Q_OBJECT
+ public:
+  TLabel();
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void FitToText();
+};
+
+// A one-line entry field with no length limit and no case conversion.
+class TEdit : public TControl<QLineEdit> {
+  Q_OBJECT
+ public:
+  TEdit();
+  std::string Text() const;
+};
+
+// A push button, pressed by a click, or by Enter or space while focused.
+class TButton : public TControl<QPushButton> {
+  Q_OBJECT
+ public:
+  TButton();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+// The standard message box: the text, one "OK" button that Enter and
+// Escape also press, no icon, centred on the screen; modal for the whole
+// application. Returns once the user has closed it.
+void ShowMessage(std::string_view text);
+
+// The standard error box, as ShowMessage but with the error sign.
+void ShowErrorBox(std::string_view text);

@@ -1,0 +1,169 @@
+#include "Picture.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTimer>
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <stdexcept>
+
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+#include "Dialogs.h"
+
+namespace {
+
+bool paletteDisplay = false;
+int decodeCount = 0;
+
+// libjpeg reports a fatal error by jumping back to the decoder's start;
+// warnings about damaged data pass silently.
+struct Decoder {
+  jpeg_decompress_struct info;
+  jpeg_error_mgr errors;
+  std::jmp_buf jump;
+  std::array<char, JMSG_LENGTH_MAX> message;
+};
+
+void OnFatalError(j_common_ptr info) {
+  auto* decoder = reinterpret_cast<Decoder*>(info);  // info is the first member
+  (*info->err->format_message)(info, decoder->message.data());
+  std::longjmp(decoder->jump, 1);
+}
+
+void OnMessage(j_common_ptr, int) {}
+
+// Runs `steps` on a decoder reading `bytes`, and releases the decoder on
+// every path. False, with libjpeg's message, when libjpeg gave up. The
+// steps must hold nothing that needs destroying while they call libjpeg.
+template <class Steps>
+bool WithDecoder(const QByteArray& bytes, std::string& error, Steps steps) {
+  Decoder decoder{};
+  decoder.info.err = jpeg_std_error(&decoder.errors);
+  decoder.errors.error_exit = OnFatalError;
+  decoder.errors.emit_message = OnMessage;
+  if (setjmp(decoder.jump)) {
+    jpeg_destroy_decompress(&decoder.info);
+    error = decoder.message.data();
+    return false;
+  }
+  jpeg_create_decompress(&decoder.info);
+  jpeg_mem_src(&decoder.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&decoder.info, TRUE);
+  steps(decoder.info);
+  jpeg_destroy_decompress(&decoder.info);
+  return true;
+}
+
+void ApplyDecoderSettings(jpeg_decompress_struct& info) {
+  info.scale_num = 1;
+  info.scale_denom = 1;
+  info.out_color_space = JCS_RGB;
+  info.dct_method = JDCT_FLOAT;
+  info.do_fancy_upsampling = TRUE;
+  info.do_block_smoothing = TRUE;
+  info.buffered_image = FALSE;
+  info.quantize_colors = paletteDisplay ? TRUE : FALSE;
+  if (paletteDisplay) {
+    info.desired_number_of_colors = 236;
+    info.two_pass_quantize = TRUE;
+    info.dither_mode = JDITHER_FS;
+  }
+}
+
+// The bitmap that the output rows go into, in the decoder's pixel order.
+void PrepareBitmap(const jpeg_decompress_struct& info, QImage& bitmap) {
+  const int width = static_cast<int>(info.output_width);
+  const int height = static_cast<int>(info.output_height);
+  if (!info.quantize_colors) {
+    bitmap = QImage(width, height, QImage::Format_RGB888);
+    return;
+  }
+  bitmap = QImage(width, height, QImage::Format_Indexed8);
+  bitmap.setColorCount(info.actual_number_of_colors);
+  for (int i = 0; i < info.actual_number_of_colors; ++i) {
+    const auto channel = [&](int c) { return info.colormap[info.out_color_components > 1 ? c : 0][i]; };
+    bitmap.setColor(i, qRgb(channel(0), channel(1), channel(2)));
+  }
+}
+
+}  // namespace
+
+TJPEGImage::TJPEGImage(QByteArray bytes) : bytes_(std::move(bytes)) {
+  std::string error;
+  const bool read = WithDecoder(bytes_, error, [this](jpeg_decompress_struct& info) {
+    width_ = static_cast<int>(info.image_width);
+    height_ = static_cast<int>(info.image_height);
+    grayscale_ = info.jpeg_color_space == JCS_GRAYSCALE;
+    multipleScans_ = jpeg_has_multiple_scans(&info);
+  });
+  if (!read) throw std::runtime_error("not a JPEG picture: " + error);
+}
+
+std::unique_ptr<TJPEGImage> TJPEGImage::FromResource(const QString& name) {
+  QFile file(QStringLiteral(":/pictures/") + name);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no picture " + name.toStdString() + " in the program");
+  return std::make_unique<TJPEGImage>(file.readAll());
+}
+
+const QImage& TJPEGImage::Bitmap(std::string* error) {
+  if (attempted_) return bitmap_;
+  attempted_ = true;
+  ++decodeCount;
+  std::string failure;
+  const bool decoded = WithDecoder(bytes_, failure, [this](jpeg_decompress_struct& info) {
+    ApplyDecoderSettings(info);
+    jpeg_start_decompress(&info);
+    PrepareBitmap(info, bitmap_);
+    if (bitmap_.isNull()) {
+      info.err->msg_code = JERR_OUT_OF_MEMORY;
+      (*info.err->error_exit)(reinterpret_cast<j_common_ptr>(&info));
+    }
+    std::array<JSAMPROW, 4> rows{};
+    while (info.output_scanline < info.output_height) {
+      const int first = static_cast<int>(info.output_scanline);
+      const int count = std::min<int>(static_cast<int>(rows.size()), bitmap_.height() - first);
+      for (int i = 0; i < count; ++i) rows[static_cast<std::size_t>(i)] = bitmap_.scanLine(first + i);
+      jpeg_read_scanlines(&info, rows.data(), static_cast<JDIMENSION>(count));
+    }
+    jpeg_finish_decompress(&info);
+  });
+  if (!decoded) {
+    bitmap_ = QImage();
+    if (error) *error = "The picture cannot be shown: " + failure;
+  }
+  return bitmap_;
+}
+
+void TJPEGImage::SetPaletteDisplay(bool palette) { paletteDisplay = palette; }
+bool TJPEGImage::PaletteDisplay() { return paletteDisplay; }
+int TJPEGImage::DecodeCount() { return decodeCount; }
+
+TImage::TImage() {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void TImage::SetPicture(std::unique_ptr<TJPEGImage> picture) {
+  picture_ = std::move(picture);
+  update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  if (!picture_) return;
+  std::string error;
+  const QImage& bitmap = picture_->Bitmap(&error);
+  if (!error.empty()) {
+    // Not from inside a paint: the box runs a message loop of its own.
+    QTimer::singleShot(0, this, [error] { ShowErrorBox(error); });
+    return;
+  }
+  QPainter painter(this);
+  painter.setClipRect(rect());
+  painter.drawImage(QPoint(0, 0), bitmap);
+}

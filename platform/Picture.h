@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "Controls.h"
+
+// A JPEG picture. Loading keeps the bytes and reads the header only; the
+// pixels are decoded on the first draw and kept as a bitmap from then on.
+class TJPEGImage {
+ public:
+  // Throws std::runtime_error when the header cannot be read.
+  explicit TJPEGImage(QByteArray bytes);
+  // A picture built into the program, such as "q01.jpg".
+  static std::unique_ptr<TJPEGImage> FromResource(const QString& name);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Grayscale() const { return grayscale_; }
+  bool ProgressiveEncoding() const { return multipleScans_; }
+
+  // Decodes on the first call; the bitmap, or a null image when the
+  // picture cannot be decoded. `error` then says why, once.
+  const QImage& Bitmap(std::string* error = nullptr);
+
+  // On a display of 8 bits a pixel or fewer, pictures are reduced to at
+  // most 236 colours with dithering and kept with a palette.
+  static void SetPaletteDisplay(bool palette);
+  static bool PaletteDisplay();
+
+  // How many pictures have been decoded in this process.
+  static int DecodeCount();
+
+ private:
+  QByteArray bytes_;
+  int width_ = 0;
+  int height_ = 0;
+  bool grayscale_ = false;
+  bool multipleScans_ = false;
+  bool attempted_ = false;
+  QImage bitmap_;
+};
+
+// A picture box: shows its picture at natural size from its top-left
+// corner, clipped to the box; elsewhere the window's colour shows.
+class TImage : public TControl<QWidget> {
+  Q_OBJECT
+ public:
+  TImage();
+  void SetPicture(std::unique_ptr<TJPEGImage> picture);
+  TJPEGImage* Picture() const { return picture_.get(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::unique_ptr<TJPEGImage> picture_;
+};

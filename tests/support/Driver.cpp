@@ -1,0 +1,172 @@
+#include "Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/Application.h"
+#include "platform/Picture.h"
+#include "windows/Program.h"
+#include "windows/Unit1.h"
+#include "windows/Unit10.h"
+#include "windows/Unit11.h"
+#include "windows/Unit12.h"
+#include "windows/Unit13.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+#include "windows/Unit6.h"
+#include "windows/Unit7.h"
+#include "windows/Unit8.h"
+#include "windows/Unit9.h"
+
+namespace driver {
+
+namespace {
+
+// Lets the window system's events through, as after a user's action: a
+// window just shown becomes active before the next action.
+void Settle() {
+  QCoreApplication::processEvents();
+  if (const auto visible = VisibleWindows(); visible.size() == 1 && !QApplication::activeModalWidget())
+    if (!QTest::qWaitForWindowActive(visible.front(), 2000)) ADD_FAILURE() << "the window did not become active";
+}
+
+}  // namespace
+
+int RunProgram(const std::function<void()>& script) {
+  CreateWindows();
+  QTimer start;
+  QTimer leftRunning;
+  start.setSingleShot(true);
+  leftRunning.setSingleShot(true);
+  QObject::connect(&start, &QTimer::timeout, [&] {
+    Settle();
+    script();
+    // Fires only while the loop still runs: the script left it going.
+    leftRunning.start(0);
+  });
+  QObject::connect(&leftRunning, &QTimer::timeout, [] {
+    ADD_FAILURE() << "the program is still running after the script";
+    Application->Terminate();
+  });
+  start.start(0);
+  return Application->Run();
+}
+
+void Click(QWidget* widget) {
+  ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is not visible";
+  QTest::mouseClick(widget, Qt::LeftButton);
+  Settle();
+}
+
+namespace {
+
+QWidget* KeyTarget() {
+  if (QWidget* focus = QApplication::focusWidget()) return focus;
+  return QApplication::activeWindow();
+}
+
+}  // namespace
+
+void Type(const QString& text) {
+  QWidget* target = QApplication::focusWidget();
+  ASSERT_NE(target, nullptr) << "nothing holds the focus";
+  for (const QChar c : text) {
+    // QTest::keyClicks cannot map every accented letter to a key; a key
+    // event with its text is what the keyboard sends anyway.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+  }
+  Settle();
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = KeyTarget();
+  ASSERT_NE(target, nullptr) << "no window is active";
+  QTest::keyClick(target, key, modifiers);
+  Settle();
+}
+
+void AnswerNextBox(Dismiss dismiss, std::vector<Box>* boxes, std::function<void()> inspect) {
+  auto attempts = std::make_shared<int>(0);
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [=] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) {
+      if (++*attempts < 1000) QTimer::singleShot(1, *poll);
+      else ADD_FAILURE() << "no box appeared";
+      return;
+    }
+    if (boxes) {
+      Box seen;
+      seen.title = box->windowTitle();
+      seen.text = box->text();
+      seen.hasIcon = box->icon() != QMessageBox::NoIcon;
+      for (QAbstractButton* button : box->buttons()) {
+        seen.buttons << button->text();
+        seen.buttonHasIcon = seen.buttonHasIcon || !button->icon().isNull();
+      }
+      seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
+      seen.frame = box->frameGeometry();
+      boxes->push_back(seen);
+    }
+    if (inspect) inspect();
+    switch (dismiss) {
+      case Dismiss::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+      case Dismiss::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+      case Dismiss::Space: QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Space); break;
+      case Dismiss::ClickOk: QTest::mouseClick(box->buttons().front(), Qt::LeftButton); break;
+      case Dismiss::CloseFrame: box->close(); break;
+    }
+    if (box->isVisible()) ADD_FAILURE() << "the box stayed open";
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+Question QuestionWindow(int question) {
+  switch (question) {
+    case 1: return {Form2, Form2->Edit1, Form2->Button1, Form2->Button2, Form2->Label2, Form2->Label1, Form2->Image1};
+    case 2: return {Form3, Form3->edit1, Form3->Button1, Form3->Button2, Form3->Label2, Form3->Label1, Form3->Image1};
+    case 3: return {Form4, Form4->Edit1, Form4->Button1, Form4->Button2, Form4->Label2, Form4->Label1, Form4->Image1};
+    case 4: return {Form5, Form5->Edit1, Form5->Button1, Form5->Button2, Form5->Label2, Form5->Label1, Form5->Image1};
+    case 5: return {Form6, Form6->Edit1, Form6->Button1, Form6->Button2, Form6->Label2, Form6->Label1, Form6->Image1};
+    case 6: return {Form7, Form7->Edit1, Form7->Button1, Form7->Button2, Form7->Label2, Form7->Label1, Form7->Image1};
+    case 7: return {Form8, Form8->Edit1, Form8->Button1, Form8->Button2, Form8->Label2, Form8->Label1, Form8->Image1};
+    case 8: return {Form9, Form9->Edit1, Form9->Button1, Form9->Button2, Form9->Label2, Form9->Label1, Form9->Image1};
+    case 9: return {Form10, Form10->Edit1, Form10->Button1, Form10->Button2, Form10->Label2, Form10->Label1, Form10->Image1};
+    case 10: return {Form11, Form11->Edit1, Form11->Button1, Form11->Button2, Form11->Label2, Form11->Label1, Form11->Image1};
+    case 11: return {Form12, Form12->Edit1, Form12->Button1, Form12->Button2, Form12->Label2, Form12->Label1, Form12->Image1};
+  }
+  throw std::out_of_range("no question " + std::to_string(question));
+}
+
+std::vector<TForm*> Windows() {
+  return {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13};
+}
+
+std::vector<TForm*> VisibleWindows() {
+  std::vector<TForm*> visible;
+  for (TForm* form : Windows())
+    if (form && form->isVisible()) visible.push_back(form);
+  return visible;
+}
+
+QString Answer(int question, const QString& text, Dismiss dismiss) {
+  const Question window = QuestionWindow(question);
+  std::vector<Box> boxes;
+  Type(text);
+  AnswerNextBox(dismiss, &boxes);
+  Click(window.check);
+  return boxes.empty() ? QString() : boxes.front().text;
+}
+
+}  // namespace driver

@@ -1,0 +1,70 @@
+#pragma once
+
+// Drives the real windows as a user would: clicks, typed text and keys,
+// sent to whatever holds the focus, with the message loop running.
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Picture.h"
+
+namespace driver {
+
+// Creates the thirteen windows, runs the message loop with `script` started
+// inside it, and returns the loop's exit status. A script that leaves the
+// program running is a failure; the loop is then ended for it.
+int RunProgram(const std::function<void()>& script);
+
+void Click(QWidget* widget);
+// Types the text into the focused widget, one key event a character.
+void Type(const QString& text);
+// Presses and releases a key on the focused widget, or on the active window.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// What a verdict or error box showed.
+struct Box {
+  QString title;
+  QString text;
+  bool hasIcon = false;
+  bool buttonHasIcon = false;
+  QStringList buttons;
+  bool applicationModal = false;
+  QRect frame;
+};
+
+// How the next box is closed.
+enum class Dismiss { Enter, Escape, Space, ClickOk, CloseFrame };
+
+// Arms an answer for the next modal box to appear: `inspect` runs while it
+// is open, then it is closed as `dismiss` says. The box is appended to
+// `boxes` when given.
+void AnswerNextBox(Dismiss dismiss, std::vector<Box>* boxes = nullptr,
+                   std::function<void()> inspect = {});
+
+// The controls of question window 1 to 11.
+struct Question {
+  TForm* form;
+  TEdit* entry;
+  TButton* check;
+  TButton* next;
+  TLabel* score;
+  TLabel* caption;
+  TImage* image;
+};
+Question QuestionWindow(int question);
+
+// The thirteen windows, Form1 first.
+std::vector<TForm*> Windows();
+// The windows of the program that are visible.
+std::vector<TForm*> VisibleWindows();
+
+// Answers question `question` by typing `text` and pressing "Kész"; the
+// verdict box is closed with `dismiss` and its text returned.
+QString Answer(int question, const QString& text, Dismiss dismiss = Dismiss::Enter);
+
+}  // namespace driver
