@@ -15,10 +15,11 @@ class TControl : public Widget {
  public:
   void Show() { this->show(); }
 
-  // A hidden control that held the focus leaves it to its window, not to
-  // the next control, so that the next Tab starts from the window itself.
+  // A hidden control that held its window's focus (also while another
+  // window is active) leaves it to the window itself, not to the next
+  // control, so that the next Tab starts from the window.
   void Hide() {
-    const bool hadFocus = this->hasFocus();
+    const bool hadFocus = this->window()->focusWidget() == this;
     this->hide();
     if (hadFocus) this->window()->setFocus(Qt::OtherFocusReason);
   }

@@ -2,13 +2,35 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+
+#include "Forms.h"
 
 namespace {
 
+// A message box that stands centred on the screen, frame included.
+class CentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  // Sent after the box has sized itself to its text and before it is
+  // mapped; a frame that is not known yet is taken to be the nominal one.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QMargins reported = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = reported.isNull() ? TForm::NominalFrame : reported;
+    QRect outer = geometry().marginsAdded(frame);
+    outer.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    move(outer.topLeft());
+  }
+};
+
 void ShowBox(std::string_view text, QMessageBox::Icon icon) {
-  QMessageBox box(icon, QCoreApplication::applicationName(),
+  CentredBox box(icon, QCoreApplication::applicationName(),
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
@@ -17,13 +39,10 @@ void ShowBox(std::string_view text, QMessageBox::Icon icon) {
   ok->setIcon(QIcon());
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-
-  box.adjustSize();
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  QRect frame = box.frameGeometry();
-  frame.moveCenter(screen.center());
-  box.move(frame.topLeft());
+  QPointer<QWidget> owner = QApplication::activeWindow();
   box.exec();
+  // The window that was active before takes the input again.
+  if (owner && owner->isVisible()) owner->activateWindow();
 }
 
 }  // namespace

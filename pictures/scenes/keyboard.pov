@@ -1,7 +1,7 @@
 // q01: a computer keyboard in a clear casing with white keys, seen at an angle.
 // Own scene of the project (GPL-3.0-or-later). No include files are used.
 #version 3.7;
-global_settings { assumed_gamma 1.0 max_trace_level 12 }
+global_settings { assumed_gamma 1.0 max_trace_level 8 }
 
 #declare KeyWhite = pigment { rgb <0.93, 0.93, 0.91> }
 #declare KeyFinish = finish { ambient 0.06 diffuse 0.85 specular 0.35 roughness 0.02 }
@@ -13,7 +13,7 @@ camera {
   angle 38.5
 }
 light_source { <-20, 40, -30> color rgb 1.05
-  area_light <8,0,0>, <0,0,8>, 4, 4 adaptive 1 circular orient }
+  area_light <8,0,0>, <0,0,8>, 3, 3 adaptive 1 circular orient }
 light_source { <40, 30, -10> color rgb 0.45 shadowless }
 light_source { <10, 25, 30> color rgb 0.25 shadowless }
 

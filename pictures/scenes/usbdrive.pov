@@ -7,7 +7,7 @@ camera {
   location <0.6, 13, -7.5>
   look_at  <0.45, 0.2, 0.15>
   right x*197/240
-  angle 27
+  angle 25
 }
 light_source { <-15, 30, -12> color rgb 1.0
   area_light <5,0,0>, <0,0,5>, 3, 3 adaptive 1 circular orient }

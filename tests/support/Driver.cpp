@@ -42,6 +42,10 @@ void Settle() {
 
 int RunProgram(const std::function<void()>& script) {
   CreateWindows();
+  return RunLoop(script);
+}
+
+int RunLoop(const std::function<void()>& script) {
   QTimer start;
   QTimer leftRunning;
   start.setSingleShot(true);

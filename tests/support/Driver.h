@@ -19,6 +19,8 @@ namespace driver {
 // inside it, and returns the loop's exit status. A script that leaves the
 // program running is a failure; the loop is then ended for it.
 int RunProgram(const std::function<void()>& script);
+// The same with whatever windows the test has created itself.
+int RunLoop(const std::function<void()>& script);
 
 void Click(QWidget* widget);
 // Types the text into the focused widget, one key event a character.

@@ -1,0 +1,225 @@
+// The platform: layout files, the main-window rule, the verdict and error
+// boxes, and start-up without a display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/FormLoader.h"
+#include "platform/Layout.h"
+#include "support/Driver.h"
+
+// A window class of the tests' own, laid out by tests/layouts/Probe.layout.
+class TProbe : public TForm {
+  Q_OBJECT
+  Q_PROPERTY(TLabel* Label1 MEMBER Label1)
+  Q_PROPERTY(TButton* Button1 MEMBER Button1)
+
+ public:
+  TLabel* Label1 = nullptr;
+  TButton* Button1 = nullptr;
+  int clicks = 0;
+
+ public slots:
+  void Button1Click(TObject*) {
+    ++clicks;
+    throw std::runtime_error("Valami elromlott.");
+  }
+};
+
+namespace {
+
+using namespace driver;
+
+std::string ProbeLayout() {
+  QFile file(":/layouts/Probe.layout");
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no probe layout");
+  return file.readAll().toStdString();
+}
+
+TEST(Layout, BindsControlsAndHandlersByName) {
+  TProbe probe;
+  LoadLayout(probe, ProbeLayout(), "Probe.layout");
+  ASSERT_NE(probe.Label1, nullptr);
+  ASSERT_NE(probe.Button1, nullptr);
+  EXPECT_EQ(probe.Label1->Caption(), "It's");
+  EXPECT_EQ(probe.Label1->pos(), QPoint(10, 20));
+  EXPECT_EQ(probe.Button1->geometry(), QRect(30, 40, 75, 25));
+  EXPECT_EQ(probe.windowTitle(), "Próba");
+  EXPECT_EQ(probe.DesignedFrame(), QRect(100, 50, 696, 480));
+  EXPECT_EQ(probe.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Highlight));
+}
+
+struct Fault {
+  std::string replace;  // a line of the probe layout ...
+  std::string with;     // ... and what stands there instead
+  std::string error;    // what start-up says
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.error; }
+
+class LayoutFault : public testing::TestWithParam<Fault> {};
+
+TEST_P(LayoutFault, NamesTheFileAndLine) {
+  std::string text = ProbeLayout();
+  const auto at = text.find(GetParam().replace);
+  ASSERT_NE(at, std::string::npos) << GetParam().replace;
+  text.replace(at, GetParam().replace.size(), GetParam().with);
+  TProbe probe;
+  try {
+    LoadLayout(probe, text, "Probe.layout");
+    ADD_FAILURE() << "no error for " << GetParam().with;
+  } catch (const layout::Error& error) {
+    EXPECT_EQ(std::string(error.what()), "Probe.layout:" + GetParam().error);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LayoutFault,
+    testing::Values(
+        Fault{"object Label1: TLabel", "object Label1: TLabelle", "8: unknown control class TLabelle"},
+        Fault{"object Label1: TLabel", "object Label9: TLabel", "8: TProbe has no control named Label9"},
+        Fault{"object Label1: TLabel", "object Label1: TButton", "8: Label1 is a TLabel* in TProbe, not a TButton"},
+        Fault{"  Color = clMenuHighlight", "  Colour = clMenuHighlight", "7: unknown property Colour of TProbe"},
+        Fault{"  Color = clMenuHighlight", "  Color = clPurple", "7: unknown colour clPurple"},
+        Fault{"  Color = clMenuHighlight", "  Color = 'clSilver'", "7: Color: a name expected"},
+        Fault{"  Left = 100", "  Left = abc", "2: Left: a whole number expected"},
+        Fault{"  Left = 100", "  Left = 99999999999", "2: a whole number from -2147483648 to 2147483647 expected"},
+        Fault{"  Left = 100", "  Left = 100\n  Left = 100", "3: Left is given twice"},
+        Fault{"  Left = 100", "  Left 100", "2: '=' expected"},
+        Fault{"  Top = 50", "", "1: Probe has no Top"},
+        Fault{"    OnClick = Button1Click", "    OnClick = Button9Click",
+              "28: TProbe has no handler Button9Click(TObject* Sender)"},
+        Fault{"    Caption = 'Hiba'", "    Caption = 'Hiba", "26: a string is not closed on its line"},
+        Fault{"    Font.Height = -13", "    Font.Height = 13", "16: Font.Height: a negative character height expected"},
+        Fault{"    Font.Style = [fsItalic]", "    Font.Style = [fsSlanted]", "18: unknown font style fsSlanted"},
+        Fault{"    Font.Style = [fsItalic]", "", "8: Label1 has no Font.Style"},
+        Fault{"    Font.Charset = EASTEUROPE_CHARSET", "    Font.Charset = KLINGON_CHARSET",
+              "14: unknown character set KLINGON_CHARSET"},
+        Fault{"    ParentFont = False", "    ParentFont = Maybe", "19: ParentFont: True or False expected"},
+        Fault{"object Probe: TProbe", "object Form1: TForm1", "1: this layout is of TForm1, not of TProbe"},
+        Fault{"  object Button1: TButton\n", "  object Button2: TButton\n", "21: TProbe has no control named Button2"},
+        Fault{"  object Button1: TButton\n    Left = 30\n    Top = 40\n    Width = 75\n    Height = 25\n"
+              "    Caption = 'Hiba'\n    TabOrder = 0\n    OnClick = Button1Click\n  end\n",
+              "", "1: TProbe's control Button1 is not in the layout"},
+        Fault{"    OnClick = Button1Click\n  end\nend", "    OnClick = Button1Click\n  end\n", "30: 'end' missing for object Probe"},
+        Fault{"  end\nend\n", "  end\nend\nend\n", "31: text after the last 'end'"},
+        Fault{"    Caption = 'It''s'", "    Picture = 'q01.jpg'", "13: unknown property Picture of TLabel"},
+        Fault{"    Caption = 'It''s'", "    Caption = 'It''s' 'x'", "13: unexpected ''x'' at the end of the line"}));
+
+TEST(Layout, AMissingLayoutStopsStartUpWithStatusOne) {
+  EXPECT_EXIT(
+      {
+        TProbe* probe = nullptr;
+        Application->CreateForm(probe, "Missing.layout");
+      },
+      testing::ExitedWithCode(1), "Missing.layout: no such layout in the program");
+}
+
+TEST(Layout, AFaultyLayoutStopsStartUpWithStatusOne) {
+  EXPECT_EXIT(
+      {
+        TProbe* probe = nullptr;
+        Application->CreateForm(probe, "Faulty.layout");
+      },
+      testing::ExitedWithCode(1), "Faulty.layout:2: Left: a whole number expected");
+}
+
+TEST(Application, ClosingTheMainWindowEndsTheLoopOthersOnlyHide) {
+  TProbe* main = nullptr;
+  TProbe* other = nullptr;
+  Application->CreateForm(main, "Probe.layout");
+  Application->CreateForm(other, "Probe.layout");
+  EXPECT_EQ(Application->MainForm(), main);
+  const int status = RunLoop([&] {
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(other->isVisible());
+    other->Show();
+    other->Close();
+    EXPECT_FALSE(other->isVisible());
+    main->SetVisible(false);
+    other->SetVisible(true);
+    main->Close();
+    EXPECT_TRUE(other->isVisible()) << "closing the main window ends the loop only after the handler";
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(main, nullptr) << "the windows are destroyed after the loop";
+  EXPECT_EQ(other, nullptr);
+}
+
+TEST(VerdictBox, HasOneOkButtonNoIconTheProgramsTitleAndIsCentredAndModal) {
+  std::vector<Box> boxes;
+  for (Dismiss way : {Dismiss::Enter, Dismiss::Escape, Dismiss::ClickOk}) {
+    AnswerNextBox(way, &boxes);
+    ShowMessage("jó válasz");
+  }
+  ASSERT_EQ(boxes.size(), 3u);
+  const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  for (const Box& box : boxes) {
+    EXPECT_EQ(box.text, "jó válasz");
+    EXPECT_EQ(box.title, QCoreApplication::applicationName());
+    EXPECT_FALSE(box.title.isEmpty());
+    EXPECT_EQ(box.buttons, QStringList{"OK"});
+    EXPECT_FALSE(box.hasIcon);
+    EXPECT_FALSE(box.buttonHasIcon);
+    EXPECT_TRUE(box.applicationModal);
+    EXPECT_LE((box.frame.center() - screenCentre).manhattanLength(), 2);
+  }
+}
+
+TEST(ErrorBox, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
+  TProbe* probe = nullptr;
+  Application->CreateForm(probe, "Probe.layout");
+  std::vector<Box> boxes;
+  int clicks = 0;
+  const int status = RunLoop([&] {
+    AnswerNextBox(Dismiss::Enter, &boxes);
+    Click(probe->Button1);
+    AnswerNextBox(Dismiss::Enter, &boxes);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(probe->isVisible());
+    clicks = probe->clicks;
+    probe->close();
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(clicks, 2);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Valami elromlott.");
+  EXPECT_TRUE(boxes[0].hasIcon);
+}
+
+// Runs the real program with the environment changed; its status and what
+// it wrote to standard error.
+std::pair<int, QString> RunWithout(const QStringList& unset, const QStringList& set = {}) {
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const QString& name : unset) environment.remove(name);
+  for (const QString& pair : set) environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
+  program.setProcessEnvironment(environment);
+  program.start(SZAMITOGEP_PATH, {});
+  if (!program.waitForFinished(20000)) {
+    program.kill();
+    program.waitForFinished();
+    return {-1, "did not end"};
+  }
+  if (program.exitStatus() != QProcess::NormalExit) return {-2, "crashed"};
+  return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+}
+
+TEST(StartUp, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne) {
+  const QStringList display{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  for (const auto& [status, output] :
+       {RunWithout(display), RunWithout(display, {"DISPLAY=:97531"}), RunWithout(display, {"QT_QPA_PLATFORM=xcb"})}) {
+    EXPECT_EQ(status, 1) << output.toStdString();
+    EXPECT_EQ(output.count('\n'), 1) << output.toStdString();
+    EXPECT_TRUE(output.startsWith("szamitogep: cannot open the display")) << output.toStdString();
+  }
+}
+
+}  // namespace
+
+#include "platform_test.moc"

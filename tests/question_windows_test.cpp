@@ -1,0 +1,234 @@
+// The eleven question windows: the answer check, the score, the focus and
+// the hand-over from window to window, from "Kezd" to "Vége".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <set>
+
+#include "support/Driver.h"
+#include "windows/Unit1.h"
+#include "windows/Unit13.h"
+
+namespace {
+
+using namespace driver;
+
+const QString Accepted[11] = {"billentyűzet", "cd író", "fülhallgató", "floppy", "GPS", "merevlemez egység",
+                              "botkormány", "képernyő", "nyomtató", "PDA", "pen drive"};
+
+// Designed outer top-left corners of question windows 1 to 11.
+const QPoint Places[11] = {{114, 112}, {114, 112}, {114, 112}, {199, 112}, {114, 112}, {114, 112},
+                           {192, 114}, {114, 112}, {114, 112}, {114, 114}, {114, 112}};
+
+void Start() { Click(Form1->Button1); }
+
+void GoOn(int question) { Click(QuestionWindow(question).next); }
+
+// Answers questions from `first` on with `texts` and ends in the result window.
+void AnswerAll(const std::vector<QString>& texts) {
+  for (int q = 1; q <= 11; ++q) {
+    Answer(q, texts[static_cast<std::size_t>(q - 1)]);
+    GoOn(q);
+  }
+}
+
+struct Run {
+  int accepted;
+  QString rating;
+};
+
+class CompleteRun : public testing::TestWithParam<Run> {};
+
+TEST_P(CompleteRun, EndsWithTheScoreAndItsRatingAndStatusZero) {
+  const int accepted = GetParam().accepted;
+  QString scoreShown, ratingShown;
+  const int status = RunProgram([&] {
+    Start();
+    std::vector<QString> texts;
+    for (int q = 1; q <= 11; ++q) texts.push_back(q <= accepted ? Accepted[q - 1] : QString("nem tudom"));
+    AnswerAll(texts);
+    EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form13});
+    scoreShown = QString::fromStdString(Form13->Label2->Caption());
+    ratingShown = QString::fromStdString(Form13->Label4->Caption());
+    EXPECT_EQ(QApplication::focusWidget(), Form13->Button1);
+    Click(Form13->Button1);
+    EXPECT_TRUE(VisibleWindows().empty());
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(scoreShown, QString::number(accepted));
+  EXPECT_EQ(ratingShown, GetParam().rating);
+}
+
+INSTANTIATE_TEST_SUITE_P(FinalScores, CompleteRun,
+                         testing::Values(Run{0, "Ez elég gyenge eredmény!"}, Run{7, "Ez elég gyenge eredmény!"},
+                                         Run{8, "Gyakorolj még!"}, Run{9, "Gyakorolj még!"},
+                                         Run{10, "Jó eredmény"}, Run{11, "Kiváló"}));
+
+struct Verdict {
+  int question;
+  QString text;
+  bool accepted;
+};
+
+class Verdicts : public testing::TestWithParam<std::vector<Verdict>> {};
+
+// Walks to each case's question with rejected answers, then answers it.
+TEST_P(Verdicts, JudgeTheTextExactly) {
+  RunProgram([] {
+    Start();
+    for (int q = 1; q <= 11; ++q) {
+      bool judged = false;
+      for (const Verdict& v : GetParam()) {
+        if (v.question != q) continue;
+        const int before = Form1->Score;
+        const QString verdict = Answer(q, v.text);
+        EXPECT_EQ(verdict, v.accepted ? "jó válasz" : "nem jó válasz") << "\"" << v.text.toStdString() << "\"";
+        EXPECT_EQ(Form1->Score, before + (v.accepted ? 1 : 0));
+        judged = true;
+      }
+      if (!judged) Answer(q, "");
+      GoOn(q);
+    }
+    Click(Form13->Button1);
+  });
+}
+
+// One case per question a run; each vector is one run through the quiz.
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, Verdicts,
+    testing::Values(
+        std::vector<Verdict>{{8, "monitor", true}, {6, "merevlemez egység", true}, {9, "keyboard", false},
+                             {1, "", false}},
+        std::vector<Verdict>{{8, "Monitor", false}, {6, "merevlemez  egység", false}, {2, "CD olvasó", true}},
+        std::vector<Verdict>{{8, "MONITOR", false}, {2, "CD-ROM", true}, {5, "Gps", false}},
+        std::vector<Verdict>{{8, " monitor", false}, {2, "cd olvasó", true}, {11, "pendrive", true}},
+        std::vector<Verdict>{{8, "monitor ", false}, {2, "CD-ROM drive", true}, {10, "pda", true}},
+        std::vector<Verdict>{{8, "képernyő", true}, {2, "CD író", true}, {1, "keyboard", true}},
+        std::vector<Verdict>{{8, "képernyö", false}, {2, "cd író", true}, {3, "fejhallgató", true}},
+        std::vector<Verdict>{{8, "képernyõ", false}, {2, "cd-rom", false}, {7, "joystick", true}}));
+
+TEST(QuestionWindows, ScoreChangesOnlyOnceTheVerdictBoxIsClosed) {
+  RunProgram([] {
+    Start();
+    for (int q = 1; q <= 11; ++q) {
+      const Question window = QuestionWindow(q);
+      const int before = Form1->Score;
+      const std::string labelBefore = window.score->Caption();
+      EXPECT_EQ(labelBefore, q == 1 ? "" : std::to_string(before));
+      Type(Accepted[q - 1]);
+      int scoreWhileOpen = -1;
+      std::string labelWhileOpen;
+      bool checkVisibleWhileOpen = false;
+      AnswerNextBox(Dismiss::Enter, nullptr, [&] {
+        scoreWhileOpen = Form1->Score;
+        labelWhileOpen = window.score->Caption();
+        checkVisibleWhileOpen = window.check->isVisible() && !window.next->isVisible();
+      });
+      Click(window.check);
+      EXPECT_EQ(scoreWhileOpen, before) << "question " << q;
+      EXPECT_EQ(labelWhileOpen, labelBefore) << "question " << q;
+      EXPECT_TRUE(checkVisibleWhileOpen) << "question " << q;
+      EXPECT_EQ(Form1->Score, before + 1);
+      EXPECT_EQ(window.score->Caption(), std::to_string(before + 1));
+      EXPECT_FALSE(window.check->isVisible());
+      EXPECT_TRUE(window.next->isVisible());
+      GoOn(q);
+    }
+    // Two digits: the label has grown to the right of its fixed left edge.
+    EXPECT_GT(Form13->Label2->width(), 15);
+    Click(Form13->Button1);
+  });
+}
+
+TEST(QuestionWindows, EachArrivesAloneAtItsPlaceWithTheFocusInItsEntry) {
+  RunProgram([] {
+    Start();
+    for (int q = 1; q <= 11; ++q) {
+      const Question window = QuestionWindow(q);
+      EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{window.form}) << "question " << q;
+      EXPECT_EQ(window.form->DesignedFrame(), QRect(Places[q - 1], QSize(696, 480))) << "question " << q;
+      EXPECT_EQ(window.form->frameGeometry().topLeft(), Places[q - 1]) << "question " << q;
+      EXPECT_EQ(QApplication::focusWidget(), window.entry) << "question " << q;
+      Answer(q, "x");
+      EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{window.form}) << "question " << q;
+      GoOn(q);
+    }
+    EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form13});
+    Click(Form13->Button1);
+  });
+}
+
+TEST(QuestionWindows, EnterInTheEntryPressesNothing) {
+  RunProgram([] {
+    Start();
+    for (int q = 1; q <= 11; ++q) {
+      const Question window = QuestionWindow(q);
+      Type(Accepted[q - 1]);
+      Press(Qt::Key_Return);
+      Press(Qt::Key_Enter, Qt::KeypadModifier);
+      EXPECT_TRUE(window.check->isVisible()) << "question " << q;
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "question " << q;
+      EXPECT_EQ(Form1->Score, q - 1);
+      AnswerNextBox(Dismiss::Enter);
+      Click(window.check);
+      GoOn(q);
+    }
+    Click(Form13->Button1);
+  });
+}
+
+TEST(QuestionWindows, AfterKeszTabReachesTheFirstVisibleControlInTabOrder) {
+  const std::set<int> tovabbFirst{3, 5, 6, 7, 10, 11};
+  RunProgram([&] {
+    Start();
+    for (int q = 1; q <= 11; ++q) {
+      const Question window = QuestionWindow(q);
+      Answer(q, "");
+      EXPECT_EQ(QApplication::focusWidget(), window.form) << "no control holds the focus in question " << q;
+      Press(Qt::Key_Tab);
+      QWidget* expected = tovabbFirst.contains(q) ? static_cast<QWidget*>(window.next) : window.entry;
+      EXPECT_EQ(QApplication::focusWidget(), expected) << "question " << q;
+      GoOn(q);
+    }
+    Click(Form13->Button1);
+  });
+}
+
+TEST(QuestionWindows, TextTypedAfterKeszChangesNothing) {
+  RunProgram([] {
+    Start();
+    for (int q = 1; q <= 11; ++q) {
+      const Question window = QuestionWindow(q);
+      Answer(q, "rossz");
+      window.entry->SetFocus();
+      window.entry->clear();
+      Type(Accepted[q - 1]);
+      Press(Qt::Key_Return);
+      EXPECT_EQ(Form1->Score, 0);
+      EXPECT_EQ(window.score->Caption(), "0");
+      GoOn(q);
+    }
+    EXPECT_EQ(Form13->Label2->Caption(), "0");
+    Click(Form13->Button1);
+  });
+}
+
+TEST(QuestionWindows, TovabbIsPressedBySpaceAndTheVerdictBoxByEveryMeans) {
+  const Dismiss ways[] = {Dismiss::Enter, Dismiss::Escape, Dismiss::Space, Dismiss::ClickOk, Dismiss::CloseFrame};
+  const int status = RunProgram([&] {
+    Press(Qt::Key_Space);
+    for (int q = 1; q <= 11; ++q) {
+      EXPECT_EQ(Answer(q, Accepted[q - 1], ways[q % 5]), "jó válasz");
+      Press(Qt::Key_Tab);
+      if (QApplication::focusWidget() != QuestionWindow(q).next) Press(Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget(), QuestionWindow(q).next);
+      Press(q % 2 ? Qt::Key_Space : Qt::Key_Return);
+    }
+    EXPECT_EQ(Form1->Score, 11);
+    EXPECT_EQ(Form13->Label4->Caption(), "Kiváló");
+    Press(Qt::Key_Space);
+  });
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace
