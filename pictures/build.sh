@@ -17,23 +17,35 @@ for tool in povray convert cjpeg perl; do
 done
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+pids=()
+cleanup() {
+  # stop only the renders this script started, by their process ids
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2> /dev/null || true; done
+  for p in "$tmp"/*.pid; do [ -e "$p" ] && kill "$(cat "$p")" 2> /dev/null || true; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
 
 # Light, softly graded backdrop for the icons (top lighter than bottom).
 backdrop() { # W H
   convert -size "$1x$2" gradient:'#f6f7f9'-'#dfe2e8' -colorspace sRGB -type TrueColor "$tmp/bg-$1x$2.png"
 }
 
-# render NAME W H FACTOR: renders scenes/NAME.pov at FACTOR times the size
-# (antialiased, no jitter) and scales it down to W x H into $tmp/NAME.ppm
+# render NAME W H FACTOR: renders scenes/NAME.pov at FACTOR times the size and
+# scales it down to W x H into $tmp/NAME.ppm. Antialiasing without jitter and one
+# render thread per scene: POV-Ray gives the same pixels on every run only with a
+# single thread, so the scenes are rendered side by side instead.
 render() {
   local name=$1 w=$2 h=$3 f=$4
-  cp "scenes/$name.pov" "$tmp/$name.pov"
-  ( cd "$tmp" &&
-    povray -D -V -GA +I"$name.pov" +O"$name.png" +FN8 \
-      +W$((w * f)) +H$((h * f)) +A0.1 +AM2 +R3 +J0 > "$name.log" 2>&1 ) ||
-    { cat "$tmp/$name.log" >&2; echo "build.sh: povray failed on $name" >&2; exit 1; }
-  convert "$tmp/$name.png" -alpha off -filter Lanczos -resize "${w}x${h}!" -depth 8 "ppm:$tmp/$name.ppm"
+  mkdir "$tmp/$name"
+  cp "scenes/$name.pov" "$tmp/$name/$name.pov"
+  cd "$tmp/$name"
+  povray -D -V -GA +I"$name.pov" +O"$name.png" +FN8 \
+    +W$((w * f)) +H$((h * f)) +A0.1 +AM2 +R3 +J0 +WT1 < /dev/null > "$name.log" 2>&1 &
+  echo $! > "$tmp/$name.pid"
+  wait $! || { cat "$name.log" >&2; echo "build.sh: povray failed on $name" >&2; exit 1; }
+  convert "$name.png" -alpha off -filter Lanczos -resize "${w}x${h}!" -depth 8 "ppm:$tmp/$name.ppm"
 }
 
 # icon SRC W H BOXW BOXH OUT [extra convert options for the icon]:
@@ -53,13 +65,17 @@ encode() {
 }
 
 echo "rendering scenes ..."
-render keyboard 375 222 2
-render cddrive  160 120 3
-render gps      160 120 3
-render harddisk 236 151 2
-render joystick 200 200 2
-render pda      150 289 2
-render usbdrive 197 240 2
+render keyboard 375 222 2 & pids+=($!)
+render usbdrive 197 240 2 & pids+=($!)
+render gps      160 120 3 & pids+=($!)
+render harddisk 236 151 2 & pids+=($!)
+render pda      150 289 2 & pids+=($!)
+render cddrive  160 120 3 & pids+=($!)
+render joystick 200 200 2 & pids+=($!)
+failed=0
+for p in "${pids[@]}"; do wait "$p" || failed=1; done
+pids=()
+[ $failed = 0 ] || { echo "build.sh: a render failed" >&2; exit 1; }
 
 echo "composing icons ..."
 icon mate-audio-headset.png   220 126 214 120 headset

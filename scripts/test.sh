@@ -5,8 +5,12 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 
-ensure_packages "${build_packages[@]}" libgtest-dev libjpeg-turbo-progs
+test_packages=(
+  libgtest-dev
+  libjpeg-turbo-progs
+)
+ensure_packages "${build_packages[@]}" "${test_packages[@]}"
+
 cmake_options=(-DBUILD_TESTING=ON)
 build
-cd "$root/build"
-ctest --output-on-failure -j "$(nproc)"
+(cd "$root/build" && ctest --output-on-failure -j "$(nproc)")

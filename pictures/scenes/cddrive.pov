@@ -3,9 +3,9 @@
 #version 3.7;
 global_settings { assumed_gamma 1.0 max_trace_level 8 }
 
-#declare CaseGrey = texture { pigment { rgb <0.80, 0.80, 0.78> } finish { ambient 0.08 diffuse 0.8 specular 0.25 roughness 0.03 } }
-#declare Bezel    = texture { pigment { rgb <0.86, 0.86, 0.84> } finish { ambient 0.08 diffuse 0.8 specular 0.3 roughness 0.02 } }
-#declare DarkPlastic = texture { pigment { rgb 0.07 } finish { ambient 0.05 diffuse 0.6 specular 0.5 roughness 0.01 } }
+#declare CaseGrey = texture { pigment { rgb <0.80, 0.80, 0.78> } finish { ambient 0.08 diffuse 0.8 phong 0.25 phong_size 33 } }
+#declare Bezel    = texture { pigment { rgb <0.86, 0.86, 0.84> } finish { ambient 0.08 diffuse 0.8 phong 0.3 phong_size 50 } }
+#declare DarkPlastic = texture { pigment { rgb 0.07 } finish { ambient 0.05 diffuse 0.6 phong 0.5 phong_size 100 } }
 
 camera {
   location <15, 12, -32>
@@ -54,16 +54,16 @@ box { <-7.0, 1.2, -0.1>, <5.8, 3.3, 0.2> texture { DarkPlastic } }   // dark ins
 box { <-7.2, 0.45, -0.42>, <5.6, 0.5, -0.38> pigment { rgb 0.55 } }  // seam line
 
 // button column
-box { <6.05, 1.25, -0.65>, <7.15, 2.05, -0.2> texture { Bezel } finish { specular 0.6 } }           // eject
+box { <6.05, 1.25, -0.65>, <7.15, 2.05, -0.2> texture { Bezel } finish { phong 0.6 phong_size 20 } }           // eject
 box { <6.05, 1.25, -0.66>, <7.15, 1.32, -0.2> pigment { rgb 0.55 } }
 prism { linear_sweep linear_spline 0, 1, 4, <6.35, 1.75>, <6.85, 1.75>, <6.6, 1.95>, <6.35, 1.75>
         rotate -x*90 scale <1, 1, 0.05> translate -0.67*z pigment { rgb 0.25 } }                    // eject sign
 box { <6.35, 1.55, -0.67>, <6.85, 1.62, -0.6> pigment { rgb 0.25 } }
 box { <6.3, 2.6, -0.5>, <6.9, 2.85, -0.2> pigment { rgb <0.1, 0.9, 0.2> } finish { ambient 0.9 } }  // busy lamp
 cylinder { <6.6, 3.55, -0.41>, <6.6, 3.55, 0>, 0.32 pigment { rgb 0.05 } }                          // phones socket
-cylinder { <6.6, 3.55, -0.42>, <6.6, 3.55, 0>, 0.16 pigment { rgb 0.6 } finish { metallic specular 0.8 } }
-box { <-6.6, 0.6, -0.5>, <-5.2, 1.0, -0.3> texture { Bezel } finish { specular 0.6 } }            // play button
-box { <-4.8, 0.6, -0.5>, <-3.4, 1.0, -0.3> texture { Bezel } finish { specular 0.6 } }            // skip button
+cylinder { <6.6, 3.55, -0.42>, <6.6, 3.55, 0>, 0.16 pigment { rgb 0.6 } finish { metallic phong 0.8 phong_size 20 } }
+box { <-6.6, 0.6, -0.5>, <-5.2, 1.0, -0.3> texture { Bezel } finish { phong 0.6 phong_size 20 } }            // play button
+box { <-4.8, 0.6, -0.5>, <-3.4, 1.0, -0.3> texture { Bezel } finish { phong 0.6 phong_size 20 } }            // skip button
 
 // the open tray with the disc
 #declare TrayZ = -13.0;
@@ -77,17 +77,17 @@ union {
     texture { DarkPlastic }
   }
   box { <-6.38, 1.25, TrayZ - 0.35>, <6.38, 3.25, TrayZ> texture { Bezel } }   // tray front
-  cylinder { <0, 1.9, DiscZ>, <0, 2.35, DiscZ>, 1.1 pigment { rgb 0.15 } finish { specular 0.4 } }  // spindle
+  cylinder { <0, 1.9, DiscZ>, <0, 2.35, DiscZ>, 1.1 pigment { rgb 0.15 } finish { phong 0.4 phong_size 20 } }  // spindle
   difference {
     cylinder { <0, 2.25, DiscZ>, <0, 2.37, DiscZ>, 6.0 }
     cylinder { <0, 2, DiscZ>, <0, 3, DiscZ>, 0.75 }
     texture {
       pigment { cylindrical color_map { [0 rgb <0.85,0.86,0.9>] [0.84 rgb <0.85,0.86,0.9>] [0.88 rgb <0.7,0.72,0.75>] [1 rgb <0.7,0.72,0.75>] } scale 6 translate DiscZ*z }
-      finish { ambient 0.1 diffuse 0.6 specular 0.9 roughness 0.003 reflection 0.2 metallic }
+      finish { ambient 0.1 diffuse 0.6 phong 0.9 phong_size 333 reflection 0.2 metallic }
     }
     texture {
       pigment { radial frequency 3 color_map { [0.00 rgbt <0.95,0.55,0.55,0.45>] [0.17 rgbt <0.95,0.92,0.55,0.45>] [0.33 rgbt <0.55,0.95,0.6,0.45>] [0.50 rgbt <0.55,0.85,0.95,0.45>] [0.67 rgbt <0.7,0.6,0.95,0.45>] [0.83 rgbt <0.9,0.9,0.92,0.8>] [1.00 rgbt <0.95,0.55,0.55,0.45>] } translate DiscZ*z }
-      finish { ambient 0.1 diffuse 0.55 specular 0.6 roughness 0.01 }
+      finish { ambient 0.1 diffuse 0.55 phong 0.6 phong_size 100 }
     }
   }
   translate -0.6*x

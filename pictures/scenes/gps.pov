@@ -20,12 +20,12 @@ plane { y, 0
   texture {
     pigment { bozo color_map { [0 rgb <0.10, 0.28, 0.05>] [0.5 rgb <0.18, 0.42, 0.08>] [1 rgb <0.12, 0.33, 0.06>] } scale 0.6 }
     normal { bumps 0.6 scale 0.3 }
-    finish { ambient 0.08 diffuse 0.7 specular 0.6 roughness 0.01 }
+    finish { ambient 0.08 diffuse 0.7 phong 0.6 phong_size 100 }
   }
 }
-#declare GrassTex1 = texture { pigment { rgb <0.16, 0.45, 0.07> } finish { ambient 0.08 diffuse 0.75 specular 0.7 roughness 0.008 } }
-#declare GrassTex2 = texture { pigment { rgb <0.26, 0.55, 0.10> } finish { ambient 0.08 diffuse 0.75 specular 0.7 roughness 0.008 } }
-#declare GrassTex3 = texture { pigment { rgb <0.10, 0.34, 0.05> } finish { ambient 0.08 diffuse 0.75 specular 0.7 roughness 0.008 } }
+#declare GrassTex1 = texture { pigment { rgb <0.16, 0.45, 0.07> } finish { ambient 0.08 diffuse 0.75 phong 0.7 phong_size 125 } }
+#declare GrassTex2 = texture { pigment { rgb <0.26, 0.55, 0.10> } finish { ambient 0.08 diffuse 0.75 phong 0.7 phong_size 125 } }
+#declare GrassTex3 = texture { pigment { rgb <0.10, 0.34, 0.05> } finish { ambient 0.08 diffuse 0.75 phong 0.7 phong_size 125 } }
 #macro H(I, S) mod(abs(sin(I*12.9898 + S*78.233))*43758.5453, 1) #end
 union {
   #declare N = 4000;
@@ -44,7 +44,7 @@ union {
   #end
 }
 // water drops on the grass
-#declare Drop = material { texture { pigment { rgbf <0.95, 1, 0.95, 0.95> } finish { ambient 0 diffuse 0.05 specular 1 roughness 0.001 reflection { 0.05, 0.4 fresnel on } conserve_energy } } interior { ior 1.33 } }
+#declare Drop = material { texture { pigment { rgbf <0.95, 1, 0.95, 0.95> } finish { ambient 0 diffuse 0.05 phong 1 phong_size 1000 reflection { 0.05, 0.4 fresnel on } conserve_energy } } interior { ior 1.33 } }
 union {
   #declare I = 1;
   #while (I <= 120)
@@ -57,14 +57,14 @@ union {
 }
 
 // ---- the receiver ----
-#declare Yellow = texture { pigment { rgb <0.98, 0.78, 0.05> } finish { ambient 0.08 diffuse 0.75 specular 0.6 roughness 0.01 } }
-#declare Grey   = texture { pigment { rgb 0.12 } finish { ambient 0.06 diffuse 0.6 specular 0.5 roughness 0.01 } }
-#declare Rubber = texture { pigment { rgb 0.22 } finish { ambient 0.06 diffuse 0.7 specular 0.2 roughness 0.05 } }
+#declare Yellow = texture { pigment { rgb <0.98, 0.78, 0.05> } finish { ambient 0.08 diffuse 0.75 phong 0.6 phong_size 100 } }
+#declare Grey   = texture { pigment { rgb 0.12 } finish { ambient 0.06 diffuse 0.6 phong 0.5 phong_size 100 } }
+#declare Rubber = texture { pigment { rgb 0.22 } finish { ambient 0.06 diffuse 0.7 phong 0.2 phong_size 20 } }
 
 #declare Screen = box { <-1.8, -2.3, -0.01>, <1.8, 2.3, 0.01>
   texture {
     pigment { rgb <0.70, 0.78, 0.62> }
-    finish { ambient 0.35 diffuse 0.6 specular 0.3 }
+    finish { ambient 0.35 diffuse 0.6 phong 0.3 phong_size 20 }
   }
 }
 // map drawn on the screen: roads, a river, the track and the arrow

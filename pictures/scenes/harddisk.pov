@@ -17,10 +17,10 @@ sky_sphere { pigment { gradient x color_map {
 
 plane { y, -1.3 pigment { rgb <0.90, 0.91, 0.93> } finish { ambient 0.12 diffuse 0.7 } }
 
-#declare Alu = texture { pigment { rgb <0.72, 0.73, 0.75> } normal { bumps 0.08 scale 0.05 } finish { ambient 0.08 diffuse 0.7 specular 0.35 roughness 0.05 metallic 0.5 } }
-#declare Steel = texture { pigment { rgb <0.8, 0.8, 0.82> } finish { ambient 0.08 diffuse 0.5 specular 0.8 roughness 0.01 reflection 0.25 metallic } }
-#declare Mirror = texture { pigment { rgb <0.8, 0.82, 0.88> } finish { ambient 0.0 diffuse 0.05 specular 0.9 roughness 0.002 reflection { 0.85 } metallic } }
-#declare Black = texture { pigment { rgb 0.06 } finish { ambient 0.05 diffuse 0.6 specular 0.4 roughness 0.02 } }
+#declare Alu = texture { pigment { rgb <0.72, 0.73, 0.75> } normal { bumps 0.08 scale 0.05 } finish { ambient 0.08 diffuse 0.7 phong 0.35 phong_size 20 metallic 0.5 } }
+#declare Steel = texture { pigment { rgb <0.8, 0.8, 0.82> } finish { ambient 0.08 diffuse 0.5 phong 0.8 phong_size 100 reflection 0.25 metallic } }
+#declare Mirror = texture { pigment { rgb <0.8, 0.82, 0.88> } finish { ambient 0.0 diffuse 0.05 phong 0.9 phong_size 500 reflection { 0.85 } metallic } }
+#declare Black = texture { pigment { rgb 0.06 } finish { ambient 0.05 diffuse 0.6 phong 0.4 phong_size 50 } }
 
 // base casting 14.7 x 10.2, the drive lies with its long side along x
 #declare BaseW = 7.35; #declare BaseD = 5.1;
@@ -63,17 +63,17 @@ union {
   box { <-5.6, -0.02, -0.18>, <-5.1, 0.05, 0.18> texture { Black } }
   // coil carrier behind the pivot
   prism { linear_sweep linear_spline 0.05, 0.25, 5, <0.3, -0.6>, <2.2, -1.1>, <2.2, 1.1>, <0.3, 0.6>, <0.3, -0.6> texture { Black } }
-  prism { linear_sweep linear_spline 0.26, 0.3, 5, <0.7, -0.4>, <1.8, -0.75>, <1.8, 0.75>, <0.7, 0.4>, <0.7, -0.4> pigment { rgb <0.72, 0.45, 0.15> } finish { specular 0.6 metallic } }
+  prism { linear_sweep linear_spline 0.26, 0.3, 5, <0.7, -0.4>, <1.8, -0.75>, <1.8, 0.75>, <0.7, 0.4>, <0.7, -0.4> pigment { rgb <0.72, 0.45, 0.15> } finish { phong 0.6 phong_size 20 metallic } }
   rotate y*2
   translate <AX, 0.3, AZ>
 }
 // magnet plate over the coil
 union {
   prism { linear_sweep linear_spline 0.5, 0.65, 5, <5.2, -4.7>, <7.0, -4.7>, <7.0, -0.6>, <5.6, -1.0>, <5.2, -4.7> }
-  texture { pigment { rgb <0.55, 0.56, 0.6> } finish { ambient 0.08 diffuse 0.6 specular 0.7 roughness 0.01 metallic } }
+  texture { pigment { rgb <0.55, 0.56, 0.6> } finish { ambient 0.08 diffuse 0.6 phong 0.7 phong_size 100 metallic } }
 }
 // flex cable ribbon to the connector
-box { <3.0, -0.1, -4.7>, <4.2, -0.05, -3.0> pigment { rgb <0.85, 0.55, 0.1> } finish { specular 0.6 } }
+box { <3.0, -0.1, -4.7>, <4.2, -0.05, -3.0> pigment { rgb <0.85, 0.55, 0.1> } finish { phong 0.6 phong_size 20 } }
 box { <2.8, -0.3, -4.75>, <4.5, 0.3, -4.4> texture { Black } }
 // filter and latch
 box { <-6.6, -0.3, -4.5>, <-5.6, 0.2, -3.9> pigment { rgb 0.95 } }

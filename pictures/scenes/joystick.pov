@@ -15,13 +15,13 @@ light_source { <0, 30, 30> color rgb 0.3 shadowless }
 background { color rgb <0.93, 0.94, 0.96> }
 plane { y, 0 pigment { gradient z color_map { [0 rgb <0.96,0.96,0.97>] [1 rgb <0.86,0.87,0.9>] } scale 40 translate -15*z } finish { ambient 0.12 diffuse 0.7 } }
 
-#declare Body  = texture { pigment { rgb <0.16, 0.17, 0.19> } finish { ambient 0.06 diffuse 0.7 specular 0.5 roughness 0.015 } }
-#declare Grip  = texture { pigment { rgb <0.10, 0.10, 0.11> } normal { bumps 0.25 scale 0.08 } finish { ambient 0.05 diffuse 0.7 specular 0.25 roughness 0.04 } }
-#declare Silver = texture { pigment { rgb <0.72, 0.74, 0.78> } finish { ambient 0.06 diffuse 0.6 specular 0.8 roughness 0.01 metallic reflection 0.1 } }
-#declare Red   = texture { pigment { rgb <0.85, 0.06, 0.05> } finish { ambient 0.08 diffuse 0.7 specular 0.7 roughness 0.01 } }
-#declare Blue  = texture { pigment { rgb <0.08, 0.25, 0.85> } finish { ambient 0.08 diffuse 0.7 specular 0.7 roughness 0.01 } }
-#declare Yell  = texture { pigment { rgb <0.95, 0.75, 0.05> } finish { ambient 0.08 diffuse 0.7 specular 0.7 roughness 0.01 } }
-#declare Green = texture { pigment { rgb <0.1, 0.7, 0.2> } finish { ambient 0.08 diffuse 0.7 specular 0.7 roughness 0.01 } }
+#declare Body  = texture { pigment { rgb <0.16, 0.17, 0.19> } finish { ambient 0.06 diffuse 0.7 phong 0.5 phong_size 67 } }
+#declare Grip  = texture { pigment { rgb <0.10, 0.10, 0.11> } normal { bumps 0.25 scale 0.08 } finish { ambient 0.05 diffuse 0.7 phong 0.25 phong_size 25 } }
+#declare Silver = texture { pigment { rgb <0.72, 0.74, 0.78> } finish { ambient 0.06 diffuse 0.6 phong 0.8 phong_size 100 metallic reflection 0.1 } }
+#declare Red   = texture { pigment { rgb <0.85, 0.06, 0.05> } finish { ambient 0.08 diffuse 0.7 phong 0.7 phong_size 100 } }
+#declare Blue  = texture { pigment { rgb <0.08, 0.25, 0.85> } finish { ambient 0.08 diffuse 0.7 phong 0.7 phong_size 100 } }
+#declare Yell  = texture { pigment { rgb <0.95, 0.75, 0.05> } finish { ambient 0.08 diffuse 0.7 phong 0.7 phong_size 100 } }
+#declare Green = texture { pigment { rgb <0.1, 0.7, 0.2> } finish { ambient 0.08 diffuse 0.7 phong 0.7 phong_size 100 } }
 
 // round base: a flattened dome on a short drum
 union {

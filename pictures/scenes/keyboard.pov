@@ -4,7 +4,7 @@
 global_settings { assumed_gamma 1.0 max_trace_level 8 }
 
 #declare KeyWhite = pigment { rgb <0.93, 0.93, 0.91> }
-#declare KeyFinish = finish { ambient 0.06 diffuse 0.85 specular 0.35 roughness 0.02 }
+#declare KeyFinish = finish { ambient 0.06 diffuse 0.85 phong 0.35 phong_size 50 }
 
 camera {
   location <-4.0, 23.5, -29.0>
@@ -68,7 +68,7 @@ plane { y, -1.05
 #declare Clear = material {
   texture {
     pigment { rgbf <0.86, 0.93, 1.0, 0.82> }
-    finish { ambient 0.0 diffuse 0.15 specular 0.8 roughness 0.004 reflection { 0.06, 0.25 fresnel on } conserve_energy }
+    finish { ambient 0.0 diffuse 0.15 phong 0.8 phong_size 250 reflection { 0.06, 0.25 fresnel on } conserve_energy }
   }
   interior { ior 1.45 }
 }
@@ -80,13 +80,13 @@ plane { y, -1.05
 #declare Tray = box { <-0.25, -0.62, -0.25>, <22.75, -0.6, 6.55> material { Clear } }
 
 #declare Board = union {
-  box { <0, -0.75, 0>, <22.5, -0.7, 6.3> pigment { rgb <0.05, 0.30, 0.12> } finish { ambient 0.1 specular 0.3 } }
-  box { <15.6, -0.7, 5.0>, <17.6, -0.58, 5.8> pigment { rgb 0.05 } finish { specular 0.4 } }
-  box { <19.2, -0.7, 5.35>, <22.2, -0.6, 6.2> pigment { rgb 0.1 } finish { specular 0.4 } }
+  box { <0, -0.75, 0>, <22.5, -0.7, 6.3> pigment { rgb <0.05, 0.30, 0.12> } finish { ambient 0.1 phong 0.3 phong_size 20 } }
+  box { <15.6, -0.7, 5.0>, <17.6, -0.58, 5.8> pigment { rgb 0.05 } finish { phong 0.4 phong_size 20 } }
+  box { <19.2, -0.7, 5.35>, <22.2, -0.6, 6.2> pigment { rgb 0.1 } finish { phong 0.4 phong_size 20 } }
   // copper tracks
   #declare T = 0;
   #while (T < 14)
-    box { <0.5 + T*1.6, -0.7, 0.1>, <0.58 + T*1.6, -0.695, 6.1> pigment { rgb <0.75, 0.55, 0.25> } finish { specular 0.6 metallic } }
+    box { <0.5 + T*1.6, -0.7, 0.1>, <0.58 + T*1.6, -0.695, 6.1> pigment { rgb <0.75, 0.55, 0.25> } finish { phong 0.6 phong_size 20 metallic } }
     #declare T = T + 1;
   #end
   // three indicator lamps
@@ -96,7 +96,7 @@ plane { y, -1.05
   // the USB lead leaving the back
 }
 
-cylinder { <0, -0.85, 3.2>, <0, -0.85, 40>, 0.2 rotate y*-22 pigment { rgb <0.9, 0.9, 0.9> } finish { specular 0.4 } }
+cylinder { <0, -0.85, 3.2>, <0, -0.85, 40>, 0.2 rotate y*-22 pigment { rgb <0.9, 0.9, 0.9> } finish { phong 0.4 phong_size 20 } }
 
 union {
   object { Keys }

@@ -14,12 +14,12 @@ light_source { <-25, 40, -40> color rgb 1.0
 light_source { <30, 15, -30> color rgb 0.45 shadowless }
 light_source { <0, 20, 30> color rgb 0.35 shadowless }
 background { color rgb <0.88, 0.89, 0.92> }
-plane { y, 0 pigment { gradient z color_map { [0 rgb <0.95,0.95,0.96>] [1 rgb <0.88,0.89,0.92>] } scale 30 translate -10*z } finish { ambient 0.12 diffuse 0.7 specular 0.2 reflection 0.05 } }
+plane { y, 0 pigment { gradient z color_map { [0 rgb <0.95,0.95,0.96>] [1 rgb <0.88,0.89,0.92>] } scale 30 translate -10*z } finish { ambient 0.12 diffuse 0.7 phong 0.2 phong_size 20 reflection 0.05 } }
 
-#declare Silver = texture { pigment { rgb <0.74, 0.76, 0.8> } finish { ambient 0.06 diffuse 0.65 specular 0.7 roughness 0.01 metallic reflection 0.08 } }
-#declare Dark   = texture { pigment { rgb 0.10 } finish { ambient 0.05 diffuse 0.6 specular 0.6 roughness 0.008 } }
-#declare Key    = texture { pigment { rgb <0.55, 0.58, 0.64> } finish { ambient 0.06 diffuse 0.6 specular 0.8 roughness 0.01 metallic } }
-#macro Lit(C) texture { pigment { rgb C } finish { ambient 0.75 diffuse 0.25 specular 0.3 roughness 0.01 } } #end
+#declare Silver = texture { pigment { rgb <0.74, 0.76, 0.8> } finish { ambient 0.06 diffuse 0.65 phong 0.7 phong_size 100 metallic reflection 0.08 } }
+#declare Dark   = texture { pigment { rgb 0.10 } finish { ambient 0.05 diffuse 0.6 phong 0.6 phong_size 125 } }
+#declare Key    = texture { pigment { rgb <0.55, 0.58, 0.64> } finish { ambient 0.06 diffuse 0.6 phong 0.8 phong_size 100 metallic } }
+#macro Lit(C) texture { pigment { rgb C } finish { ambient 0.75 diffuse 0.25 phong 0.3 phong_size 100 } } #end
 
 // screen contents, in the plane z = 0, 5.6 wide and 7.4 tall, centred on the origin
 #declare ScreenImage = union {
@@ -61,7 +61,7 @@ plane { y, 0 pigment { gradient z color_map { [0 rgb <0.95,0.95,0.96>] [1 rgb <0
   box { <-2.95, -3.85, -0.92>, <2.95, 3.85, -0.88> Lit(<0.02, 0.02, 0.03>) }
   object { ScreenImage translate <0, 1.75, -0.93> }
   // glass over the screen
-  box { <-3.1, -2.2, -0.97>, <3.1, 5.75, -0.94> texture { pigment { rgbf <1, 1, 1, 0.97> } finish { ambient 0 diffuse 0 specular 0.8 roughness 0.002 reflection 0.05 } } }
+  box { <-3.1, -2.2, -0.97>, <3.1, 5.75, -0.94> texture { pigment { rgbf <1, 1, 1, 0.97> } finish { ambient 0 diffuse 0 phong 0.8 phong_size 500 reflection 0.05 } } }
   // row of keys under the screen: two on each side of a round direction pad
   #macro AppKey(X)
     superellipsoid { <0.6, 0.6> scale <0.45, 0.45, 0.16> translate <X, -4.3, -0.9> texture { Key } }

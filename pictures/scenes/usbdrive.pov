@@ -19,14 +19,14 @@ plane { y, 0 pigment { gradient z color_map { [0 rgb <0.97,0.97,0.98>] [1 rgb <0
 #declare Clear = material {
   texture {
     pigment { rgbf <0.88, 0.94, 1.0, 0.85> }
-    finish { ambient 0 diffuse 0.12 specular 0.9 roughness 0.003 reflection { 0.05, 0.3 fresnel on } conserve_energy }
+    finish { ambient 0 diffuse 0.12 phong 0.9 phong_size 333 reflection { 0.05, 0.3 fresnel on } conserve_energy }
   }
   interior { ior 1.45 }
 }
-#declare Metal = texture { pigment { rgb <0.78, 0.79, 0.82> } finish { ambient 0.05 diffuse 0.45 specular 0.9 roughness 0.005 metallic reflection 0.35 } }
-#declare Chip  = texture { pigment { rgb 0.06 } finish { ambient 0.05 diffuse 0.6 specular 0.3 roughness 0.03 } }
-#declare Board = texture { pigment { rgb <0.05, 0.42, 0.15> } finish { ambient 0.08 diffuse 0.7 specular 0.5 roughness 0.01 } }
-#declare Gold  = texture { pigment { rgb <0.85, 0.65, 0.25> } finish { ambient 0.08 diffuse 0.5 specular 0.8 roughness 0.01 metallic } }
+#declare Metal = texture { pigment { rgb <0.78, 0.79, 0.82> } finish { ambient 0.05 diffuse 0.45 phong 0.9 phong_size 200 metallic reflection 0.35 } }
+#declare Chip  = texture { pigment { rgb 0.06 } finish { ambient 0.05 diffuse 0.6 phong 0.3 phong_size 33 } }
+#declare Board = texture { pigment { rgb <0.05, 0.42, 0.15> } finish { ambient 0.08 diffuse 0.7 phong 0.5 phong_size 100 } }
+#declare Gold  = texture { pigment { rgb <0.85, 0.65, 0.25> } finish { ambient 0.08 diffuse 0.5 phong 0.8 phong_size 100 metallic } }
 
 // the drive lies along x: casing from x = 0 to 4.6, plug from 4.6 to 5.8
 #declare Drive = union {
@@ -56,7 +56,7 @@ plane { y, 0 pigment { gradient z color_map { [0 rgb <0.97,0.97,0.98>] [1 rgb <0
     box { <5.45, 0.5, 0.12>, <5.7, 0.8, 0.35> }
     texture { Metal }
   }
-  box { <4.6, 0.26, -0.5>, <5.9, 0.38, 0.5> texture { pigment { rgb 0.95 } finish { ambient 0.1 specular 0.3 } } }
+  box { <4.6, 0.26, -0.5>, <5.9, 0.38, 0.5> texture { pigment { rgb 0.95 } finish { ambient 0.1 phong 0.3 phong_size 20 } } }
   #declare P = 0;
   #while (P < 4)
     box { <5.35, 0.38, -0.38 + P*0.24>, <5.85, 0.39, -0.26 + P*0.24> texture { Gold } }
