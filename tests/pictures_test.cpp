@@ -1,0 +1,303 @@
+// The question pictures: their files, their decoding, and how the picture
+// boxes draw them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+
+#include "platform/Application.h"
+#include "platform/Picture.h"
+#include "support/Driver.h"
+#include "windows/Unit1.h"
+#include "windows/Unit13.h"
+
+// A window of the tests' own with one picture box.
+class TPictureProbe : public TForm {
+  Q_OBJECT
+  Q_PROPERTY(TImage* Image1 MEMBER Image1)
+
+ public:
+  TImage* Image1 = nullptr;
+};
+
+namespace {
+
+using namespace driver;
+
+QString PictureFile(int question) { return QString(PICTURES_DIR "/q%1.jpg").arg(question, 2, 10, QChar('0')); }
+
+QByteArray Embedded(int question) {
+  QFile file(QString(":/pictures/q%1.jpg").arg(question, 2, 10, QChar('0')));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("picture not embedded");
+  return file.readAll();
+}
+
+// The binary PPM that djpeg writes, as an RGB image.
+QImage Djpeg(const QString& file, const QStringList& options = {}) {
+  QProcess djpeg;
+  djpeg.start(DJPEG_PATH, QStringList{"-dct", "float"} + options + QStringList{"-ppm", file});
+  if (!djpeg.waitForFinished(20000) || djpeg.exitCode() != 0) throw std::runtime_error("djpeg failed");
+  QImage image;
+  if (!image.loadFromData(djpeg.readAllStandardOutput(), "PPM")) throw std::runtime_error("no PPM from djpeg");
+  return image.convertToFormat(QImage::Format_RGB888);
+}
+
+struct Coding {
+  QSize size;
+  bool progressive;
+};
+
+const Coding Codings[11] = {
+    {{375, 222}, false}, {{160, 120}, false}, {{220, 126}, false}, {{245, 250}, false},
+    {{160, 120}, false}, {{236, 151}, false}, {{200, 200}, false}, {{147, 149}, false},
+    {{170, 190}, false}, {{150, 289}, true},  {{197, 240}, false},
+};
+
+// What a picture's markers say, read the way a JPEG file is laid out.
+struct Markers {
+  std::vector<int> order;  // the marker codes up to the first scan
+  int frame = 0;           // 0xC0 baseline, 0xC2 progressive
+  QSize size;
+  int precision = 0;
+  std::vector<std::array<int, 3>> components;  // identifier, horizontal, vertical sampling
+  int scans = 0;
+  bool restarts = false;
+};
+
+Markers ReadMarkers(const QByteArray& bytes) {
+  const auto at = [&](qsizetype i) { return static_cast<unsigned char>(bytes.at(i)); };
+  Markers markers;
+  qsizetype i = 2;  // past SOI
+  while (i + 4 <= bytes.size()) {
+    if (at(i) != 0xFF) throw std::runtime_error("lost the marker chain");
+    const int code = at(i + 1);
+    if (code == 0xD9) break;
+    const qsizetype length = at(i + 2) << 8 | at(i + 3);
+    if (markers.scans == 0) markers.order.push_back(code);
+    if (code == 0xC0 || code == 0xC1 || code == 0xC2) {
+      markers.frame = code;
+      markers.precision = at(i + 4);
+      markers.size = QSize(at(i + 7) << 8 | at(i + 8), at(i + 5) << 8 | at(i + 6));
+      for (int c = 0; c < at(i + 9); ++c) {
+        const qsizetype p = i + 10 + 3 * c;
+        markers.components.push_back({at(p), at(p + 1) >> 4, at(p + 1) & 15});
+      }
+    }
+    if (code == 0xDD) markers.restarts = true;
+    i += 2 + length;
+    if (code == 0xDA) {  // entropy-coded data up to the next marker
+      ++markers.scans;
+      while (i + 1 < bytes.size() && !(at(i) == 0xFF && at(i + 1) != 0 && (at(i + 1) < 0xD0 || at(i + 1) > 0xD7)))
+        ++i;
+    }
+  }
+  return markers;
+}
+
+TEST(PictureFiles, HaveTheirSizeAndCoding) {
+  for (int q = 1; q <= 11; ++q) {
+    const Markers m = ReadMarkers(Embedded(q));
+    const Coding& want = Codings[q - 1];
+    EXPECT_EQ(m.size, want.size) << "question " << q;
+    EXPECT_EQ(m.frame, want.progressive ? 0xC2 : 0xC0) << "question " << q;
+    EXPECT_EQ(m.precision, 8) << "question " << q;
+    EXPECT_EQ(m.scans, want.progressive ? 14 : 1) << "question " << q;
+    EXPECT_FALSE(m.restarts) << "question " << q;
+    const int luma = want.progressive ? 1 : 2;
+    const std::vector<std::array<int, 3>> sampling{{1, luma, luma}, {2, 1, 1}, {3, 1, 1}};
+    EXPECT_EQ(m.components, sampling) << "question " << q;
+    EXPECT_EQ(Embedded(q), [&] {
+      QFile file(PictureFile(q));
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }()) << "the program carries pictures/q" << q;
+  }
+}
+
+TEST(PictureFiles, QuestionSevenHasNoJfifAndItsTablesFollowTheFrame) {
+  const Markers m = ReadMarkers(Embedded(7));
+  ASSERT_FALSE(m.order.empty());
+  EXPECT_EQ(std::count(m.order.begin(), m.order.end(), 0xE0), 0) << "a JFIF segment";
+  EXPECT_EQ(m.order.front(), 0xC0);
+  EXPECT_NE(std::find(m.order.begin(), m.order.end(), 0xDB), m.order.end());
+  EXPECT_NE(std::find(m.order.begin(), m.order.end(), 0xC4), m.order.end());
+}
+
+TEST(Picture, LoadingReadsTheHeaderOnly) {
+  for (int q = 1; q <= 11; ++q) {
+    const int before = TJPEGImage::DecodeCount();
+    TJPEGImage picture(Embedded(q));
+    EXPECT_EQ(QSize(picture.Width(), picture.Height()), Codings[q - 1].size) << q;
+    EXPECT_EQ(picture.ProgressiveEncoding(), Codings[q - 1].progressive) << q;
+    EXPECT_FALSE(picture.Grayscale()) << q;
+    EXPECT_EQ(TJPEGImage::DecodeCount(), before) << q;
+  }
+}
+
+// djpeg from the same libjpeg, run now: the floating-point IDCT differs
+// between builds, so no stored decode would do.
+TEST(Picture, DecodesExactlyAsDjpegWithTheFloatingPointIdct) {
+  for (int q = 1; q <= 11; ++q) {
+    TJPEGImage picture(Embedded(q));
+    const QImage& bitmap = picture.Bitmap();
+    ASSERT_EQ(bitmap.format(), QImage::Format_RGB888);
+    EXPECT_EQ(bitmap, Djpeg(PictureFile(q))) << "question " << q;
+  }
+}
+
+TEST(Picture, OnAPaletteDisplayIsReducedTo236ColoursWithDithering) {
+  TJPEGImage::SetPaletteDisplay(true);
+  for (int q : {1, 7, 10}) {
+    TJPEGImage picture(Embedded(q));
+    const QImage& bitmap = picture.Bitmap();
+    EXPECT_EQ(bitmap.format(), QImage::Format_Indexed8);
+    EXPECT_LE(bitmap.colorCount(), 236);
+    EXPECT_EQ(bitmap.convertToFormat(QImage::Format_RGB888), Djpeg(PictureFile(q), {"-colors", "236"}))
+        << "question " << q;
+  }
+  TJPEGImage::SetPaletteDisplay(false);
+}
+
+TEST(Picture, BadBytesAreRefusedAtLoading) {
+  for (const QByteArray& bytes : {QByteArray(), QByteArray("GIF89a"), Embedded(1).left(100)}) {
+    EXPECT_THROW(TJPEGImage{bytes}, std::runtime_error);
+  }
+}
+
+// The later scans of question 10 made unreadable: the header reads, the
+// decoding fails.
+QByteArray CorruptProgressive() {
+  QByteArray bytes = Embedded(10);
+  const qsizetype firstScan = bytes.indexOf("\xFF\xDA");
+  const qsizetype secondScan = bytes.indexOf("\xFF\xDA", firstScan + 2);
+  bytes[secondScan + 4] = 9;  // more components in the scan than the frame has
+  return bytes;
+}
+
+TEST(Picture, ADecodingFaultGivesANullBitmapAndAReasonOnce) {
+  TJPEGImage picture(CorruptProgressive());
+  std::string error;
+  EXPECT_TRUE(picture.Bitmap(&error).isNull());
+  EXPECT_NE(error.find("The picture cannot be shown"), std::string::npos) << error;
+  std::string again;
+  EXPECT_TRUE(picture.Bitmap(&again).isNull());
+  EXPECT_TRUE(again.empty()) << "reported twice";
+}
+
+// The box on screen: the picture where it reaches, the window colour
+// elsewhere, nothing outside the box.
+TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
+  RunProgram([] {
+    Click(Form1->Button1);
+    for (int q = 1; q <= 11; ++q) {
+      const Question window = QuestionWindow(q);
+      const QRect box = window.image->geometry();
+      const QImage shot = window.form->grab().toImage();
+      const QImage& bitmap = window.image->Picture()->Bitmap();
+      const QColor background = window.form->palette().color(QPalette::Window);
+      // Where a control lies over the box (question 11's entry field on its
+      // bottom row), the control shows.
+      const auto covered = [&](QPoint p) {
+        for (QWidget* child : window.form->findChildren<QWidget*>())
+          if (child != window.image && child->isVisible() && child->geometry().contains(p)) return true;
+        return false;
+      };
+      int mismatches = 0, uncovered = 0;
+      for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x) {
+          const bool inPicture = x < bitmap.width() && y < bitmap.height();
+          if (covered(box.topLeft() + QPoint(x, y))) {
+            EXPECT_FALSE(inPicture) << "a control hides the picture in question " << q;
+            uncovered += 1;
+            continue;
+          }
+          const QColor want = inPicture ? bitmap.pixelColor(x, y) : background;
+          mismatches += shot.pixelColor(box.x() + x, box.y() + y) != want;
+          uncovered += !inPicture;
+        }
+      EXPECT_EQ(mismatches, 0) << "question " << q;
+      const QSize size = Codings[q - 1].size;
+      EXPECT_EQ(uncovered, box.width() * box.height() -
+                               std::min(size.width(), box.width()) * std::min(size.height(), box.height()));
+      Answer(q, "");
+      Click(window.next);
+    }
+    Click(Form13->Button1);
+  });
+}
+
+TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
+  RunProgram([] {
+    Click(Form1->Button1);
+    for (int q = 1; q <= 11; ++q) {
+      const Question window = QuestionWindow(q);
+      const QRect box = window.image->geometry();
+      const QImage shot = window.form->grab().toImage();
+      const QColor background = window.form->palette().color(QPalette::Window);
+      const QImage& bitmap = window.image->Picture()->Bitmap();
+      if (q == 1) {  // the top 209 rows, and a 42-pixel strip at the right
+        EXPECT_EQ(box.size(), QSize(417, 209));
+        EXPECT_EQ(shot.pixelColor(box.x() + 374, box.y() + 208), bitmap.pixelColor(374, 208));
+        EXPECT_EQ(shot.pixelColor(box.x() + 375, box.y()), background);
+        EXPECT_EQ(shot.pixelColor(box.right(), box.bottom()), background);
+      }
+      if (q == 5) {  // 15 columns cut off, 9 rows uncovered
+        EXPECT_EQ(shot.pixelColor(box.right(), box.y() + 119), bitmap.pixelColor(144, 119));
+        EXPECT_EQ(shot.pixelColor(box.x(), box.y() + 120), background);
+      }
+      if (q == 9) {  // overfilled both ways
+        EXPECT_EQ(shot.pixelColor(box.right(), box.bottom()), bitmap.pixelColor(168, 184));
+      }
+      if (q == 11) {  // the entry field below the box hides nothing of the picture
+        EXPECT_GT(window.entry->y(), box.y() + bitmap.height() - 1);
+        EXPECT_EQ(shot.pixelColor(box.x(), box.y() + 239), bitmap.pixelColor(0, 239));
+      }
+      Answer(q, "");
+      Click(window.next);
+    }
+    Click(Form13->Button1);
+  });
+}
+
+TEST(PictureBoxes, EachPictureIsDecodedOnItsFirstPaintAndNeverAgain) {
+  RunProgram([] {
+    const int start = TJPEGImage::DecodeCount();
+    Form1->repaint();
+    EXPECT_EQ(TJPEGImage::DecodeCount(), start) << "a picture was decoded before its window was shown";
+    Click(Form1->Button1);
+    for (int q = 1; q <= 11; ++q) {
+      const Question window = QuestionWindow(q);
+      window.form->repaint();
+      EXPECT_EQ(TJPEGImage::DecodeCount(), start + q) << "question " << q;
+      Answer(q, "");
+      window.form->repaint();
+      EXPECT_EQ(TJPEGImage::DecodeCount(), start + q) << "decoded again after the verdict box, question " << q;
+      Click(window.next);
+    }
+    Click(Form13->Button1);
+  });
+}
+
+TEST(PictureBoxes, APictureThatCannotBeDecodedShowsTheErrorBoxAndTheProgramGoesOn) {
+  TPictureProbe* probe = nullptr;
+  Application->CreateForm(probe, "PictureProbe.layout");
+  probe->Image1->SetPicture(std::make_unique<TJPEGImage>(CorruptProgressive()));
+  std::vector<Box> boxes;
+  const int status = RunLoop([&] {
+    AnswerNextBox(Dismiss::Enter, &boxes);
+    probe->repaint();
+    QApplication::processEvents();
+    for (int i = 0; i < 100 && boxes.empty(); ++i) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    probe->repaint();
+    EXPECT_TRUE(probe->isVisible());
+    probe->close();
+  });
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(boxes.size(), 1u) << "one error box, once";
+  EXPECT_TRUE(boxes[0].hasIcon);
+  EXPECT_TRUE(boxes[0].text.startsWith("The picture cannot be shown")) << boxes[0].text.toStdString();
+}
+
+}  // namespace
+
+#include "pictures_test.moc"
