@@ -44,7 +44,10 @@ render() {
   povray -D -V -GA +I"$name.pov" +O"$name.png" +FN8 \
     +W$((w * f)) +H$((h * f)) +A0.1 +AM2 +R3 +J0 +WT1 < /dev/null > "$name.log" 2>&1 &
   echo $! > "$tmp/$name.pid"
-  wait $! || { cat "$name.log" >&2; echo "build.sh: povray failed on $name" >&2; exit 1; }
+  local rc=0
+  wait $! || rc=$?
+  rm -f "$tmp/$name.pid"
+  [ "$rc" = 0 ] || { cat "$name.log" >&2; echo "build.sh: povray failed on $name" >&2; exit 1; }
   convert "$name.png" -alpha off -filter Lanczos -resize "${w}x${h}!" -depth 8 "ppm:$tmp/$name.ppm"
 }
 
