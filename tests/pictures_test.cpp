@@ -188,9 +188,7 @@ TEST(Picture, ADecodingFaultGivesANullBitmapAndAReasonOnce) {
 // elsewhere, nothing outside the box.
 TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
   RunProgram([] {
-    Click(Form1->Button1);
-    for (int q = 1; q <= 11; ++q) {
-      const Question window = QuestionWindow(q);
+    WalkThroughQuiz([](int q, const Question& window) {
       const QRect box = window.image->geometry();
       const QImage shot = window.form->grab().toImage();
       const QImage& bitmap = window.image->Picture()->Bitmap();
@@ -219,18 +217,13 @@ TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
       const QSize size = Codings[q - 1].size;
       EXPECT_EQ(uncovered, box.width() * box.height() -
                                std::min(size.width(), box.width()) * std::min(size.height(), box.height()));
-      Answer(q, "");
-      Click(window.next);
-    }
-    Click(Form13->Button1);
+    });
   });
 }
 
 TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
   RunProgram([] {
-    Click(Form1->Button1);
-    for (int q = 1; q <= 11; ++q) {
-      const Question window = QuestionWindow(q);
+    WalkThroughQuiz([](int q, const Question& window) {
       const QRect box = window.image->geometry();
       const QImage shot = window.form->grab().toImage();
       const QColor background = window.form->palette().color(QPalette::Window);
@@ -252,10 +245,7 @@ TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
         EXPECT_GT(window.entry->y(), box.y() + bitmap.height() - 1);
         EXPECT_EQ(shot.pixelColor(box.x(), box.y() + 239), bitmap.pixelColor(0, 239));
       }
-      Answer(q, "");
-      Click(window.next);
-    }
-    Click(Form13->Button1);
+    });
   });
 }
 

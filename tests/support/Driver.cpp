@@ -173,4 +173,15 @@ QString Answer(int question, const QString& text, Dismiss dismiss) {
   return boxes.empty() ? QString() : boxes.front().text;
 }
 
+void WalkThroughQuiz(const std::function<void(int question, const Question& window)>& onArrival) {
+  Click(Form1->Button1);
+  for (int q = 1; q <= 11; ++q) {
+    const Question window = QuestionWindow(q);
+    onArrival(q, window);
+    Answer(q, "");
+    Click(window.next);
+  }
+  Click(Form13->Button1);
+}
+
 }  // namespace driver

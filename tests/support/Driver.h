@@ -65,6 +65,10 @@ std::vector<TForm*> Windows();
 // The windows of the program that are visible.
 std::vector<TForm*> VisibleWindows();
 
+// Runs the whole quiz from "Kezd" to "Vége", calling `onArrival` in each
+// question window as it is shown, and answering it with the empty text.
+void WalkThroughQuiz(const std::function<void(int question, const Question& window)>& onArrival);
+
 // Answers question `question` by typing `text` and pressing "Kész"; the
 // verdict box is closed with `dismiss` and its text returned.
 QString Answer(int question, const QString& text, Dismiss dismiss = Dismiss::Enter);
