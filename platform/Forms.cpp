@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include "Application.h"
@@ -9,7 +10,7 @@ TForm::TForm() : QWidget(nullptr, Qt::Window) { setFocusPolicy(Qt::NoFocus); }
 
 void TForm::SetVisible(bool visible) {
   if (!visible) {
-    hide();
+    Conceal();
     return;
   }
   PlaceAsDesigned();
@@ -26,7 +27,7 @@ void TForm::Close() {
   if (Application->MainForm() == this)
     Application->Terminate();
   else
-    hide();
+    Conceal();
 }
 
 // Closing any window through its frame ends the program, as "closing the
@@ -34,7 +35,17 @@ void TForm::Close() {
 void TForm::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (TForm* main = Application->MainForm()) main->Close();
-  if (Application->MainForm() != this) hide();
+  if (Application->MainForm() != this) Conceal();
+}
+
+// A hidden window gives back what the window system holds for it, its
+// backing store above all; showing it again makes all that anew. Later,
+// not now: the hiding may come from an event of this very window.
+void TForm::Conceal() {
+  hide();
+  QTimer::singleShot(0, this, [this] {
+    if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
+  });
 }
 
 QMargins TForm::FrameMargins() const {

@@ -32,6 +32,7 @@ class TForm : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  void Conceal();
   QMargins FrameMargins() const;
   void PlaceAsDesigned();
 

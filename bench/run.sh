@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in release mode, installing what they need, runs
+# them and prints the table. RUNS (default 20) sets how often each figure
+# is measured.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/packages.sh"
+
+ensure_packages "${build_packages[@]}" libx11-dev libxdamage-dev xvfb openbox time
+runs=${RUNS:-20}
+bin="$root/build-bench"
+
+work=$(mktemp -d)
+started=()
+finish() {
+  local pid
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap finish EXIT
+
+echo "Building in build-bench/ (Release)" >&2
+cmake -S "$root/bench" -B "$bin" -DCMAKE_BUILD_TYPE=Release >"$work/build.log" 2>&1 &&
+  cmake --build "$bin" -j 2 >>"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
+
+samples="$work/samples"
+log="$work/programs.log"
+row() { printf 'row\t%s\t%s\t%s\t%s\n' "$@" >>"$samples"; }
+sample() { printf 'sample\t%s\t%s\n' "$1" "$2" >>"$samples"; }
+
+# Start-up, under Xvfb with openbox on a display of its own.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+started+=($!)
+read -r -t 20 display <"$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+started+=($!)
+"$bin/xwatch" wm 20
+
+row "Start-up: szamitogep" ms "Start-up: minimal Qt" "median/ref<=1.2"
+row "Start-up: minimal Qt" ms - -
+row "Start-up: minimal Xlib" ms "Start-up: minimal Qt" -
+startup() { sample "$1" "$("$bin/xwatch" start "$2" "${@:3}" 2>>"$log")"; }
+echo "Start-up: $runs runs of each program" >&2
+for ((run = 0; run < runs; run++)); do
+  startup "Start-up: szamitogep" "Számítógép" "$bin/szamitogep/szamitogep"
+  startup "Start-up: minimal Qt" "Minimal Qt" "$bin/minimal_qt"
+  startup "Start-up: minimal Xlib" "Minimal Xlib" "$bin/minimal_x"
+done
+
+# The rest in-process, on Qt's offscreen platform.
+export QT_QPA_PLATFORM=offscreen
+echo "Transitions: $runs runs of the quiz" >&2
+"$bin/transitions" "$runs" >>"$samples" 2>>"$log"
+
+echo "Decoding: $runs times each picture" >&2
+"$bin/decoding" "$runs" "$root"/pictures/q[0-9][0-9].jpg >>"$samples" 2>>"$log"
+
+row "Memory: szamitogep, one run of the quiz" KiB "Memory: minimal Qt" "max-ref<=4096"
+row "Memory: minimal Qt" KiB - -
+peak() {
+  /usr/bin/time -f %M -o "$work/peak" "${@:2}" >/dev/null 2>>"$log"
+  sample "$1" "$(cat "$work/peak")"
+}
+memory_runs=$(((runs + 1) / 2))
+echo "Memory: $memory_runs runs of each" >&2
+for ((run = 0; run < memory_runs; run++)); do
+  peak "Memory: szamitogep, one run of the quiz" "$bin/transitions" 1
+  peak "Memory: minimal Qt" "$bin/minimal_qt" --quit-when-painted
+done
+
+"$bin/table" <"$samples"
