@@ -25,7 +25,9 @@ class CentredBox : public QMessageBox {
     const QMargins frame = reported.isNull() ? TForm::NominalFrame : reported;
     QRect outer = geometry().marginsAdded(frame);
     outer.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    move(outer.topLeft());
+    // The client area is placed: before the first mapping X knows no frame,
+    // and a frame position would be taken for the client's.
+    setGeometry(outer.marginsRemoved(frame));
   }
 };
 

@@ -84,8 +84,13 @@ class Properties {
   }
 
   QRect Place() const {
-    for (const auto& name : PlaceProperties)
+    // Far beyond any screen, and small enough that QRect cannot overflow.
+    constexpr std::int32_t Limit = 1 << 20;
+    for (const auto& name : PlaceProperties) {
       if (!Find(name)) Fail(object_.name + " has no " + name);
+      if (const std::int32_t value = *Integer(name); value < -Limit || value > Limit)
+        Fail(*Find(name), name + ": a number from -1048576 to 1048576 expected");
+    }
     return {*Integer("Left"), *Integer("Top"), *Integer("Width"), *Integer("Height")};
   }
 
@@ -202,7 +207,6 @@ struct Binder {
         static_cast<TButton*>(control)->setText(*caption);
     }
     if (auto text = properties.Text("Text")) static_cast<TEdit*>(control)->setText(*text);
-    if (auto* label = qobject_cast<TLabel*>(control)) label->move(label->pos());  // keeps its own size
     if (auto visible = properties.Boolean("Visible")) control->setVisible(*visible);
     if (auto order = properties.Integer("TabOrder")) {
       if (control->focusPolicy() == Qt::NoFocus) properties.Fail(*properties.Find("TabOrder"), object.name + " takes no focus");

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdio>
@@ -19,6 +20,11 @@ namespace {
 
 bool paletteDisplay = false;
 int decodeCount = 0;
+
+// Bounds on what a damaged or hostile file may make the decoder allocate;
+// the quiz's own pictures are far smaller.
+constexpr int MaxSide = 4096;
+constexpr long MaxDecoderMemory = 256L * 1024 * 1024;
 
 // libjpeg reports a fatal error by jumping back to the decoder's start;
 // warnings about damaged data pass silently.
@@ -52,9 +58,15 @@ bool WithDecoder(const QByteArray& bytes, std::string& error, Steps steps) {
     return false;
   }
   jpeg_create_decompress(&decoder.info);
+  decoder.info.mem->max_memory_to_use = MaxDecoderMemory;
   jpeg_mem_src(&decoder.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&decoder.info, TRUE);
+  if (std::max(decoder.info.image_width, decoder.info.image_height) > static_cast<JDIMENSION>(MaxSide)) {
+    decoder.errors.msg_code = JERR_IMAGE_TOO_BIG;
+    decoder.errors.msg_parm.i[0] = MaxSide;
+    (*decoder.errors.error_exit)(reinterpret_cast<j_common_ptr>(&decoder.info));
+  }
   steps(decoder.info);
   jpeg_destroy_decompress(&decoder.info);
   return true;

@@ -103,10 +103,11 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 void AnswerNextBox(Dismiss dismiss, std::vector<Box>* boxes, std::function<void()> inspect) {
   auto attempts = std::make_shared<int>(0);
   auto poll = std::make_shared<std::function<void()>>();
-  *poll = [=] {
+  // The pending timer holds the poll; the poll holds itself only weakly.
+  *poll = [=, self = std::weak_ptr(poll)] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) {
-      if (++*attempts < 1000) QTimer::singleShot(1, *poll);
+      if (++*attempts < 1000) QTimer::singleShot(1, [next = self.lock()] { (*next)(); });
       else ADD_FAILURE() << "no box appeared";
       return;
     }
@@ -133,7 +134,7 @@ void AnswerNextBox(Dismiss dismiss, std::vector<Box>* boxes, std::function<void(
     }
     if (box->isVisible()) ADD_FAILURE() << "the box stayed open";
   };
-  QTimer::singleShot(0, *poll);
+  QTimer::singleShot(0, [poll] { (*poll)(); });
 }
 
 Question QuestionWindow(int question) {

@@ -1,0 +1,11 @@
+#include "FuzzMain.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "platform/Application.h"
+
+void StartOffscreen() {
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  Application->Initialize();
+}

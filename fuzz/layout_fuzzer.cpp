@@ -1,0 +1,65 @@
+// A layout file of any content: either a window is laid out from it, or
+// the reader or the loader names the fault as a layout::Error.
+#include <QtGlobal>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "FuzzMain.h"
+#include "platform/FormLoader.h"
+#include "platform/Layout.h"
+#include "windows/Unit1.h"
+#include "windows/Unit10.h"
+#include "windows/Unit11.h"
+#include "windows/Unit12.h"
+#include "windows/Unit13.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+#include "windows/Unit6.h"
+#include "windows/Unit7.h"
+#include "windows/Unit8.h"
+#include "windows/Unit9.h"
+
+namespace {
+
+template <class Form>
+std::unique_ptr<TForm> Make() {
+  return std::make_unique<Form>();
+}
+
+// The window classes, by the class name a layout's top object names.
+const std::map<std::string_view, std::function<std::unique_ptr<TForm>()>> Windows{
+    {"TForm1", Make<TForm1>},   {"TForm2", Make<TForm2>},   {"TForm3", Make<TForm3>},   {"TForm4", Make<TForm4>},
+    {"TForm5", Make<TForm5>},   {"TForm6", Make<TForm6>},   {"TForm7", Make<TForm7>},   {"TForm8", Make<TForm8>},
+    {"TForm9", Make<TForm9>},   {"TForm10", Make<TForm10>}, {"TForm11", Make<TForm11>}, {"TForm12", Make<TForm12>},
+    {"TForm13", Make<TForm13>}};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  StartOffscreen();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  layout::Object top;
+  try {
+    top = layout::Parse(text, "fuzz.layout");
+  } catch (const layout::Error&) {
+    return 0;
+  }
+  const auto window = Windows.find(top.className);
+  // Any other class is refused by each window; TForm1's is tried.
+  const std::unique_ptr<TForm> form = window == Windows.end() ? Make<TForm1>() : window->second();
+  try {
+    LoadLayout(*form, text, "fuzz.layout");
+  } catch (const layout::Error&) {
+  }
+  return 0;
+}
