@@ -13,9 +13,6 @@ namespace {
 
 using namespace driver;
 
-const QString Accepted[11] = {"billentyűzet", "cd író", "fülhallgató", "floppy", "GPS", "merevlemez egység",
-                              "botkormány", "képernyő", "nyomtató", "PDA", "pen drive"};
-
 std::vector<QWidget*> VisibleTopLevels() {
   std::vector<QWidget*> visible;
   for (QWidget* widget : QApplication::topLevelWidgets())
@@ -59,7 +56,7 @@ TEST_P(FrameClose, EndsTheProgramWithStatusZeroAndNoWindowLeft) {
       Click(Form1->Button1);
       const int answered = closing.state == State::AwaitingAnswer ? closing.question - 1 : closing.question;
       for (int q = 1; q <= std::min(answered, 11); ++q) {
-        Answer(q, Accepted[q - 1]);
+        Answer(q, CorrectAnswers[q - 1]);
         if (q < closing.question) Click(QuestionWindow(q).next);
       }
       if (closing.state == State::AwaitingAnswer) Type("félig");
@@ -86,7 +83,7 @@ std::vector<std::string> RunClosingEachBox(Dismiss dismiss, int& status) {
     Click(Form1->Button1);
     for (int q = 1; q <= 11; ++q) {
       const Question window = QuestionWindow(q);
-      seen.push_back(Answer(q, q % 2 ? Accepted[q - 1] : QString("rossz"), dismiss).toStdString());
+      seen.push_back(Answer(q, q % 2 ? CorrectAnswers[q - 1] : QString("rossz"), dismiss).toStdString());
       seen.push_back(window.score->Caption());
       seen.push_back(window.check->isVisible() ? "Kész shown" : "Kész hidden");
       seen.push_back(window.next->isVisible() ? "Tovább shown" : "Tovább hidden");

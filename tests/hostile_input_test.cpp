@@ -23,9 +23,6 @@ namespace {
 
 using namespace driver;
 
-const QString Accepted[11] = {"billentyűzet", "cd író", "fülhallgató", "floppy", "GPS", "merevlemez egység",
-                              "botkormány", "képernyő", "nyomtató", "PDA", "pen drive"};
-
 // The question whose window is showing; 0 when none is.
 int CurrentQuestion() {
   for (int q = 1; q <= 11; ++q)
@@ -104,7 +101,7 @@ struct Hostile {
   std::function<QString(int question)> entryAfter = {};
 };
 
-QString Answer(int q) { return Accepted[q - 1]; }
+QString Answer(int q) { return CorrectAnswers[q - 1]; }
 
 // Keys pressed while a question window shows; a storm stops at "Vége".
 void Storm(int times, const std::function<void(int)>& keys) {

@@ -13,9 +13,6 @@ namespace {
 
 using namespace driver;
 
-const QString Accepted[11] = {"billentyűzet", "cd író", "fülhallgató", "floppy", "GPS", "merevlemez egység",
-                              "botkormány", "képernyő", "nyomtató", "PDA", "pen drive"};
-
 // Designed outer top-left corners of question windows 1 to 11.
 const QPoint Places[11] = {{114, 112}, {114, 112}, {114, 112}, {199, 112}, {114, 112}, {114, 112},
                            {192, 114}, {114, 112}, {114, 112}, {114, 114}, {114, 112}};
@@ -45,7 +42,7 @@ TEST_P(CompleteRun, EndsWithTheScoreAndItsRatingAndStatusZero) {
   const int status = RunProgram([&] {
     Start();
     std::vector<QString> texts;
-    for (int q = 1; q <= 11; ++q) texts.push_back(q <= accepted ? Accepted[q - 1] : QString("nem tudom"));
+    for (int q = 1; q <= 11; ++q) texts.push_back(q <= accepted ? CorrectAnswers[q - 1] : QString("nem tudom"));
     AnswerAll(texts);
     EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form13});
     scoreShown = QString::fromStdString(Form13->Label2->Caption());
@@ -115,7 +112,7 @@ TEST(QuestionWindows, ScoreChangesOnlyOnceTheVerdictBoxIsClosed) {
       const int before = Form1->Score;
       const std::string labelBefore = window.score->Caption();
       EXPECT_EQ(labelBefore, q == 1 ? "" : std::to_string(before));
-      Type(Accepted[q - 1]);
+      Type(CorrectAnswers[q - 1]);
       int scoreWhileOpen = -1;
       std::string labelWhileOpen;
       bool checkVisibleWhileOpen = false;
@@ -163,7 +160,7 @@ TEST(QuestionWindows, EnterInTheEntryPressesNothing) {
     Start();
     for (int q = 1; q <= 11; ++q) {
       const Question window = QuestionWindow(q);
-      Type(Accepted[q - 1]);
+      Type(CorrectAnswers[q - 1]);
       Press(Qt::Key_Return);
       Press(Qt::Key_Enter, Qt::KeypadModifier);
       EXPECT_TRUE(window.check->isVisible()) << "question " << q;
@@ -202,7 +199,7 @@ TEST(QuestionWindows, TextTypedAfterKeszChangesNothing) {
       Answer(q, "rossz");
       window.entry->SetFocus();
       window.entry->clear();
-      Type(Accepted[q - 1]);
+      Type(CorrectAnswers[q - 1]);
       Press(Qt::Key_Return);
       EXPECT_EQ(Form1->Score, 0);
       EXPECT_EQ(window.score->Caption(), "0");
@@ -218,7 +215,7 @@ TEST(QuestionWindows, TovabbIsPressedBySpaceAndTheVerdictBoxByEveryMeans) {
   const int status = RunProgram([&] {
     Press(Qt::Key_Space);
     for (int q = 1; q <= 11; ++q) {
-      EXPECT_EQ(Answer(q, Accepted[q - 1], ways[q % 5]), "jó válasz");
+      EXPECT_EQ(Answer(q, CorrectAnswers[q - 1], ways[q % 5]), "jó válasz");
       Press(Qt::Key_Tab);
       if (QApplication::focusWidget() != QuestionWindow(q).next) Press(Qt::Key_Tab);
       ASSERT_EQ(QApplication::focusWidget(), QuestionWindow(q).next);

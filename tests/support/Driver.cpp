@@ -28,6 +28,9 @@
 
 namespace driver {
 
+const QString CorrectAnswers[11] = {"billentyűzet", "cd író", "fülhallgató", "floppy", "GPS", "merevlemez egység",
+                                    "botkormány", "képernyő", "nyomtató", "PDA", "pen drive"};
+
 namespace {
 
 // Lets the window system's events through, as after a user's action: a

@@ -15,6 +15,9 @@
 
 namespace driver {
 
+// One accepted answer of each question, typed as a pupil who knows them.
+extern const QString CorrectAnswers[11];
+
 // Creates the thirteen windows, runs the message loop with `script` started
 // inside it, and returns the loop's exit status. A script that leaves the
 // program running is a failure; the loop is then ended for it.
