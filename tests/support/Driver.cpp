@@ -140,19 +140,29 @@ void AnswerNextBox(Dismiss dismiss, std::vector<Box>* boxes, std::function<void(
   QTimer::singleShot(0, [poll] { (*poll)(); });
 }
 
+namespace {
+
+// Question windows differ in class but share the names of their controls.
+template <class Form>
+Question Controls(Form* form, TEdit* entry) {
+  return {form, entry, form->Button1, form->Button2, form->Label2, form->Label1, form->Image1};
+}
+
+}  // namespace
+
 Question QuestionWindow(int question) {
   switch (question) {
-    case 1: return {Form2, Form2->Edit1, Form2->Button1, Form2->Button2, Form2->Label2, Form2->Label1, Form2->Image1};
-    case 2: return {Form3, Form3->edit1, Form3->Button1, Form3->Button2, Form3->Label2, Form3->Label1, Form3->Image1};
-    case 3: return {Form4, Form4->Edit1, Form4->Button1, Form4->Button2, Form4->Label2, Form4->Label1, Form4->Image1};
-    case 4: return {Form5, Form5->Edit1, Form5->Button1, Form5->Button2, Form5->Label2, Form5->Label1, Form5->Image1};
-    case 5: return {Form6, Form6->Edit1, Form6->Button1, Form6->Button2, Form6->Label2, Form6->Label1, Form6->Image1};
-    case 6: return {Form7, Form7->Edit1, Form7->Button1, Form7->Button2, Form7->Label2, Form7->Label1, Form7->Image1};
-    case 7: return {Form8, Form8->Edit1, Form8->Button1, Form8->Button2, Form8->Label2, Form8->Label1, Form8->Image1};
-    case 8: return {Form9, Form9->Edit1, Form9->Button1, Form9->Button2, Form9->Label2, Form9->Label1, Form9->Image1};
-    case 9: return {Form10, Form10->Edit1, Form10->Button1, Form10->Button2, Form10->Label2, Form10->Label1, Form10->Image1};
-    case 10: return {Form11, Form11->Edit1, Form11->Button1, Form11->Button2, Form11->Label2, Form11->Label1, Form11->Image1};
-    case 11: return {Form12, Form12->Edit1, Form12->Button1, Form12->Button2, Form12->Label2, Form12->Label1, Form12->Image1};
+    case 1: return Controls(Form2, Form2->Edit1);
+    case 2: return Controls(Form3, Form3->edit1);
+    case 3: return Controls(Form4, Form4->Edit1);
+    case 4: return Controls(Form5, Form5->Edit1);
+    case 5: return Controls(Form6, Form6->Edit1);
+    case 6: return Controls(Form7, Form7->Edit1);
+    case 7: return Controls(Form8, Form8->Edit1);
+    case 8: return Controls(Form9, Form9->Edit1);
+    case 9: return Controls(Form10, Form10->Edit1);
+    case 10: return Controls(Form11, Form11->Edit1);
+    case 11: return Controls(Form12, Form12->Edit1);
   }
   throw std::out_of_range("no question " + std::to_string(question));
 }
