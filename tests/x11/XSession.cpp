@@ -1,130 +1,250 @@
 #include "XSession.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <csignal>
 
 namespace {
 
-int Milliseconds(std::chrono::milliseconds limit) { return static_cast<int>(limit.count()); }
+// The whole numbers after `label` in a tool's report, up to the line's end.
+QList<int> NumbersAfter(const QString& report, const QString& label) {
+  QList<int> numbers;
+  const qsizetype start = report.indexOf(label);
+  if (start < 0) return numbers;
+  static const QRegularExpression number(QStringLiteral("\\s*(-?\\d+)\\s*(,|$)"));
+  const QString rest = report.mid(start + label.size()).section('\n', 0, 0);
+  for (qsizetype at = 0; at < rest.size();) {
+    const QRegularExpressionMatch match = number.match(rest, at, QRegularExpression::NormalMatch,
+                                                       QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!match.hasMatch()) break;
+    numbers.push_back(match.captured(1).toInt());
+    at = match.capturedEnd();
+  }
+  return numbers;
+}
 
-// The first whole number after `label` in a tool's report.
 std::optional<int> NumberAfter(const QString& report, const QString& label) {
-  const QRegularExpression pattern(QRegularExpression::escape(label) + QStringLiteral("\\s*(-?\\d+)"));
-  const QRegularExpressionMatch match = pattern.match(report);
-  if (!match.hasMatch()) return std::nullopt;
-  return match.captured(1).toInt();
+  const QList<int> numbers = NumbersAfter(report, label);
+  if (numbers.isEmpty()) return std::nullopt;
+  return numbers.front();
 }
 
 QString Hex(unsigned long window) { return QStringLiteral("0x") + QString::number(window, 16); }
 
+// The last lines a process wrote to its log, for a failure message.
+QString Tail(const QString& log) {
+  QFile file(log);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+  return lines.mid(std::max<qsizetype>(0, lines.size() - 5)).join(QStringLiteral(" | "));
+}
+
+// The program and arguments of a running process.
+QStringList CommandLine(qint64 pid) {
+  QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLocal8Bit(file.readAll()).split(QChar(0), Qt::SkipEmptyParts);
+}
+
+// The processes a process has started, by their PIDs.
+QList<qint64> Children(qint64 pid) {
+  QList<qint64> children;
+  const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile file(tasks.filePath(task + QStringLiteral("/children")));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    for (const QString& child : QString::fromLatin1(file.readAll()).split(' ', Qt::SkipEmptyParts))
+      children.push_back(child.toLongLong());
+  }
+  return children;
+}
+
 }  // namespace
 
-ToolResult RunTool(const QString& program, const QStringList& arguments,
-                   const QProcessEnvironment& environment, std::chrono::milliseconds limit) {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process.start(program, arguments);
-  ToolResult result;
-  if (!process.waitForStarted(Milliseconds(limit))) return result;
-  result.finished = process.waitForFinished(Milliseconds(limit)) && process.exitStatus() == QProcess::NormalExit;
-  if (!result.finished) {
-    process.kill();
-    process.waitForFinished();
-    return result;
-  }
-  result.status = process.exitCode();
-  result.output = process.readAllStandardOutput();
-  return result;
-}
-
-Background::Background(const QString& program, const QStringList& arguments,
-                       const QProcessEnvironment& environment, Errors errors) {
-  process_.setProcessEnvironment(environment);
-  // A pipe nobody reads would stop a chatty server once it is full.
-  if (errors == Errors::Kept)
-    process_.setProcessChannelMode(QProcess::MergedChannels);
-  else
-    process_.setStandardErrorFile(QProcess::nullDevice());
-  process_.start(program, arguments);
-  started_ = process_.waitForStarted(10000);
-}
-
-Background::~Background() {
-  if (process_.state() == QProcess::NotRunning) return;
-  process_.terminate();
-  if (!process_.waitForFinished(5000)) {
-    process_.kill();
-    process_.waitForFinished();
-  }
-}
-
-std::optional<int> Background::WaitForExit(std::chrono::milliseconds limit) {
-  if (!started_ || !process_.waitForFinished(Milliseconds(limit))) return std::nullopt;
-  if (process_.exitStatus() != QProcess::NormalExit) return std::nullopt;
-  return process_.exitCode();
-}
-
-XSession::XSession() : environment_(QProcessEnvironment::systemEnvironment()) {
-  environment_.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  environment_.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  environment_.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-  const QString chosen = qEnvironmentVariable("SZAMITOGEP_TEST_DISPLAY");
-  if (!chosen.isEmpty())
-    environment_.insert(QStringLiteral("DISPLAY"), chosen);
-  else if (!StartServer())
+XSession::XSession() : manager_(ChosenWindowManager()) {
+  if (!manager_) {
+    Fail(QStringLiteral("no window manager named ") + qEnvironmentVariable("SZAMITOGEP_TEST_WM"));
     return;
+  }
+  if (!home_.isValid()) {
+    Fail(QStringLiteral("no temporary folder"));
+    return;
+  }
+  PrepareHome();
+  const QString chosen = qEnvironmentVariable("SZAMITOGEP_TEST_DISPLAY");
+  if (!chosen.isEmpty()) environment_.insert(QStringLiteral("DISPLAY"), chosen);
+  if (!StartBus()) return;
+  if (manager_->compositor && chosen.isEmpty()) {
+    if (!StartCompositor()) return;
+  } else if (chosen.isEmpty() && !StartServer()) {
+    return;
+  }
+  // Hungarian keys, so that accented letters can be typed; set before the
+  // window manager starts, so that it starts on the keymap it keeps.
+  if (!Run(QStringLiteral("setxkbmap"), {QStringLiteral("hu")}).Succeeded()) {
+    Fail(QStringLiteral("setxkbmap hu failed"));
+    return;
+  }
+  if (!manager_->compositor && !StartWindowManager()) return;
   const QString root = QString::fromUtf8(Run(QStringLiteral("xwininfo"), {QStringLiteral("-root")}).output);
   screen_ = QRect(0, 0, NumberAfter(root, QStringLiteral("Width:")).value_or(0),
                   NumberAfter(root, QStringLiteral("Height:")).value_or(0));
   if (screen_.isEmpty()) {
-    failure_ = QStringLiteral("cannot read the screen of ") + environment_.value(QStringLiteral("DISPLAY"));
+    Fail(QStringLiteral("cannot read the screen of ") + environment_.value(QStringLiteral("DISPLAY")));
     return;
   }
-  if (!StartWindowManager()) return;
-  // Hungarian keys, so that accented letters can be typed.
-  ready_ = Run(QStringLiteral("setxkbmap"), {QStringLiteral("hu")}).Succeeded();
-  if (!ready_) failure_ = QStringLiteral("setxkbmap hu failed");
+  ready_ = true;
 }
 
-bool XSession::StartServer() {
-  server_ = std::make_unique<Background>(
-      QStringLiteral("Xvfb"),
-      QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-      environment_, Background::Errors::Discarded);
-  QProcess& server = server_->Process();
-  const bool numbered = server_->Started() && WaitUntil([&] {
-    server.waitForReadyRead(20);
-    return server.canReadLine() || server.state() == QProcess::NotRunning;
-  });
-  const QString number = QString::fromUtf8(server.readLine()).trimmed();
-  if (!numbered || number.isEmpty()) {
-    failure_ = QStringLiteral("Xvfb gave no display number");
-    return false;
+bool XSession::Fail(const QString& failure) {
+  failure_ = failure;
+  return false;
+}
+
+// Nothing of the machine's user reaches the session: a home, settings,
+// caches and a run folder of its own, and no desktop of the caller's.
+void XSession::PrepareHome() {
+  environment_ = QProcessEnvironment::systemEnvironment();
+  for (const char* name :
+       {"DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER",
+        "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION", "QT_QPA_PLATFORM",
+        "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"})
+    environment_.remove(QString::fromLatin1(name));
+  environment_.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  const std::pair<const char*, const char*> folders[] = {{"HOME", "home"},
+                                                         {"XDG_CONFIG_HOME", "config"},
+                                                         {"XDG_CACHE_HOME", "cache"},
+                                                         {"XDG_DATA_HOME", "data"},
+                                                         {"XDG_RUNTIME_DIR", "run"}};
+  for (const auto& [name, folder] : folders) {
+    const QString path = home_.filePath(QString::fromLatin1(folder));
+    QDir().mkpath(path);
+    environment_.insert(QString::fromLatin1(name), path);
   }
-  environment_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + number);
+  QFile::setPermissions(home_.filePath(QStringLiteral("run")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (!manager_->kwinrc.isEmpty()) {
+    QFile kwinrc(home_.filePath(QStringLiteral("config/kwinrc")));
+    if (kwinrc.open(QIODevice::WriteOnly)) kwinrc.write(manager_->kwinrc.toUtf8());
+  }
+}
+
+bool XSession::StartBus() {
+  bus_ = std::make_unique<Background>(
+      QStringLiteral("dbus-daemon"),
+      QStringList{QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
+      environment_, Log(QStringLiteral("bus")), Background::Output::Read);
+  const std::optional<QString> address = bus_->FirstLine();
+  if (!address) return Fail(QStringLiteral("dbus-daemon gave no address: ") + Tail(Log(QStringLiteral("bus"))));
+  environment_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), *address);
   return true;
 }
 
-bool XSession::StartWindowManager() {
-  const auto managed = [this] {
-    return Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-        .output.contains("window id");
+bool XSession::StartServer() {
+  // Without -noreset the server resets whenever its last client goes, such
+  // as a tool that has read the screen, and refuses a window manager that
+  // connects meanwhile: that was openbox's start that failed now and then.
+  const QSize size = manager_->screen;
+  server_ = std::make_unique<Background>(
+      QStringLiteral("Xvfb"),
+      QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp"), QStringLiteral("-noreset")},
+      environment_, Log(QStringLiteral("xvfb")), Background::Output::Read);
+  const std::optional<QString> number = server_->FirstLine();
+  if (!number) return Fail(QStringLiteral("Xvfb gave no display number: ") + Tail(Log(QStringLiteral("xvfb"))));
+  environment_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + *number);
+  return true;
+}
+
+QProcessEnvironment XSession::ProgramEnvironment() const {
+  QProcessEnvironment program = environment_;
+  if (Scale() != 1) program.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(Scale()));
+  return program;
+}
+
+bool XSession::WindowManagerReady() const {
+  const auto check = [this](const QStringList& window) {
+    const ToolResult read = Run(QStringLiteral("xprop"), window + QStringList{QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    const qsizetype at = read.output.indexOf("window id # ");
+    return read.Succeeded() && at >= 0 ? QString::fromLatin1(read.output.mid(at + 12)).trimmed() : QString();
   };
-  if (managed()) return true;
-  // Now and then openbox hangs before it takes the screen; another one is
-  // started then.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    windowManager_ = std::make_unique<Background>(QStringLiteral("openbox"), QStringList{}, environment_,
-                                                  Background::Errors::Discarded);
-    if (windowManager_->Started() && WaitUntil(managed, 5s)) return true;
+  // The root names the manager's check window, which names itself.
+  const QString window = check({QStringLiteral("-root")});
+  return !window.isEmpty() && check({QStringLiteral("-id"), window}) == window;
+}
+
+bool XSession::StartWindowManager() {
+  if (WindowManagerReady()) return true;
+  QProcessEnvironment environment = environment_;
+  for (const QString& setting : manager_->environment)
+    environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+  windowManager_ = std::make_unique<Background>(manager_->program, manager_->arguments, environment,
+                                                Log(manager_->name), Background::Output::Logged);
+  if (windowManager_->Started() && WaitUntil([&] { return WindowManagerReady() || !windowManager_->Running(); }, 30s) &&
+      windowManager_->Running())
+    return true;
+  return Fail(manager_->name + QStringLiteral(" did not come up (") + windowManager_->Ending() +
+              QStringLiteral("): ") + Tail(Log(manager_->name)));
+}
+
+// The compositor starts Xwayland with the display and the authority file
+// the program is to use.
+bool XSession::StartCompositor() {
+  windowManager_ = std::make_unique<Background>(manager_->program, manager_->arguments, environment_,
+                                                Log(manager_->name), Background::Output::Logged);
+  QStringList xwayland;
+  const bool started = windowManager_->Started() && WaitUntil(
+                                                         [&] {
+                                                           for (qint64 child : Children(windowManager_->Pid())) {
+                                                             xwayland = CommandLine(child);
+                                                             xwaylandPid_ = child;
+                                                             if (xwayland.value(0).endsWith(QStringLiteral("Xwayland")))
+                                                               return true;
+                                                           }
+                                                           return !windowManager_->Running();
+                                                         },
+                                                         30s);
+  const qsizetype display = xwayland.indexOf(QRegularExpression(QStringLiteral("^:\\d+$")));
+  const qsizetype authority = xwayland.indexOf(QStringLiteral("-auth"));
+  if (!started || display < 0 || authority < 0 || authority + 1 >= xwayland.size()) {
+    xwaylandPid_ = 0;
+    return Fail(manager_->name + QStringLiteral(" started no Xwayland (") + windowManager_->Ending() +
+                QStringLiteral("): ") + Tail(Log(manager_->name)));
   }
-  failure_ = QStringLiteral("openbox did not come up");
-  return false;
+  environment_.insert(QStringLiteral("DISPLAY"), xwayland[display]);
+  environment_.insert(QStringLiteral("XAUTHORITY"), xwayland[authority + 1]);
+  if (WaitUntil([&] { return WindowManagerReady() || !windowManager_->Running(); }, 30s) && windowManager_->Running())
+    return true;
+  return Fail(manager_->name + QStringLiteral(" did not manage its Xwayland (") + windowManager_->Ending() +
+              QStringLiteral("): ") + Tail(Log(manager_->name)));
+}
+
+bool XSession::KillServer() {
+  if (server_) {
+    server_->Kill();
+    return true;
+  }
+  if (xwaylandPid_ == 0) return false;
+  ::kill(static_cast<pid_t>(xwaylandPid_), SIGKILL);
+  return true;
 }
 
 ToolResult XSession::Run(const QString& tool, const QStringList& arguments) const {
   return RunTool(tool, arguments, environment_);
+}
+
+QRect XSession::WorkArea() const {
+  const QString report = QString::fromUtf8(
+      Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA"),
+                                    QStringLiteral("_NET_CURRENT_DESKTOP")})
+          .output);
+  const QList<int> areas = NumbersAfter(report, QStringLiteral("_NET_WORKAREA(CARDINAL) ="));
+  const qsizetype desktop = NumberAfter(report, QStringLiteral("_NET_CURRENT_DESKTOP(CARDINAL) =")).value_or(0);
+  if (areas.size() < 4 * (desktop + 1)) return screen_;
+  const qsizetype at = 4 * desktop;
+  return QRect(areas[at], areas[at + 1], areas[at + 2], areas[at + 3]);
 }
 
 std::vector<XWindow> XSession::Windows() const {
@@ -152,16 +272,41 @@ std::optional<QRect> XSession::Client(unsigned long window) const {
   return QRect(*x, *y, *width, *height);
 }
 
-std::optional<QRect> XSession::Frame(unsigned long window) const {
-  const ToolResult extents =
+std::optional<QMargins> XSession::FrameExtents(unsigned long window) const {
+  const ToolResult read =
       Run(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(window), QStringLiteral("_NET_FRAME_EXTENTS")});
-  const QString report = QString::fromUtf8(extents.output).section('=', 1);
-  const QStringList sides = report.split(',', Qt::SkipEmptyParts);  // left, right, top, bottom
+  const QList<int> sides =  // left, right, top, bottom
+      NumbersAfter(QString::fromUtf8(read.output), QStringLiteral("_NET_FRAME_EXTENTS(CARDINAL) ="));
+  if (!read.Succeeded() || sides.size() != 4) return std::nullopt;
+  return QMargins(sides[0], sides[2], sides[1], sides[3]);
+}
+
+std::optional<QRect> XSession::Frame(unsigned long window) const {
+  const std::optional<QMargins> extents = FrameExtents(window);
   const std::optional<QRect> client = Client(window);
-  if (!extents.Succeeded() || sides.size() != 4 || !client) return std::nullopt;
-  return client->marginsAdded(
-      QMargins(sides[0].trimmed().toInt(), sides[2].trimmed().toInt(), sides[1].trimmed().toInt(),
-               sides[3].trimmed().toInt()));
+  if (!extents || !client) return std::nullopt;
+  return client->marginsAdded(*extents);
+}
+
+std::optional<QRect> XSession::FrameWindow(unsigned long window) const {
+  for (unsigned long below = window;;) {
+    const QString tree =
+        QString::fromUtf8(Run(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), Hex(below)}).output);
+    static const QRegularExpression ids(QStringLiteral("Root window id: (0x[0-9a-f]+).*\\n.*Parent window id: (0x[0-9a-f]+)"));
+    const QRegularExpressionMatch match = ids.match(tree);
+    if (!match.hasMatch()) return std::nullopt;
+    if (match.captured(1) == match.captured(2)) return Client(below);
+    below = match.captured(2).toULong(nullptr, 16);
+  }
+}
+
+QStringList XSession::States(unsigned long window) const {
+  const QString report = QString::fromUtf8(
+      Run(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(window), QStringLiteral("_NET_WM_STATE")}).output);
+  if (!report.contains('=')) return {};
+  QStringList states = report.section('=', 1).split(',', Qt::SkipEmptyParts);
+  for (QString& state : states) state = state.trimmed();
+  return states;
 }
 
 unsigned long XSession::ActiveWindow() const {
@@ -184,10 +329,10 @@ bool XSession::Key(const QString& keys) const {
 }
 
 bool XSession::Click(unsigned long window, QPoint inClient) const {
+  const QPoint at = inClient * Scale();
   return Run(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
-              QString::number(inClient.x()), QString::number(inClient.y()), QStringLiteral("click"),
-              QStringLiteral("1")})
+             {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window), QString::number(at.x()),
+              QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
       .Succeeded();
 }
 
@@ -199,4 +344,25 @@ bool XSession::Move(unsigned long window, QPoint to) const {
 
 bool XSession::Close(unsigned long window) const {
   return Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), Hex(window)}).Succeeded();
+}
+
+bool XSession::Maximise(unsigned long window, bool maximised) const {
+  const QString change = maximised ? QStringLiteral("add") : QStringLiteral("remove");
+  return Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), Hex(window), QStringLiteral("-b"),
+                                        change + QStringLiteral(",maximized_vert,maximized_horz")})
+      .Succeeded();
+}
+
+bool XSession::Minimise(unsigned long window) const {
+  return Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(window)}).Succeeded();
+}
+
+bool XSession::Activate(unsigned long window) const {
+  return Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), Hex(window)}).Succeeded();
+}
+
+bool XSession::ResizeClient(unsigned long window, QSize size) const {
+  return Run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(window),
+                                         QString::number(size.width()), QString::number(size.height())})
+      .Succeeded();
 }

@@ -1,63 +1,18 @@
-// An X session for the acceptance tests: an X server with a window manager,
-// the X tools that drive and read it, and the processes the tests start.
+// An X session for the acceptance tests: an X server with a window manager
+// and a session bus, all private to one test, and the X tools that drive
+// and read it.
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
-#include <QProcess>
+#include <QMargins>
 #include <QRect>
-#include <QString>
-#include <QStringList>
-#include <chrono>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
-using namespace std::chrono_literals;
-
-// Polls `done` every 20 ms until it holds or `limit` has passed.
-template <class Condition>
-bool WaitUntil(Condition done, std::chrono::milliseconds limit = 10s) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
-
-struct ToolResult {
-  bool finished = false;
-  int status = -1;
-  QByteArray output;
-  bool Succeeded() const { return finished && status == 0; }
-};
-
-// Runs a tool to its end, within `limit`, and returns what it printed.
-ToolResult RunTool(const QString& program, const QStringList& arguments,
-                   const QProcessEnvironment& environment, std::chrono::milliseconds limit = 10s);
-
-// A process that runs beside the tests; ended by its PID when it goes.
-class Background {
- public:
-  enum class Errors { Kept, Discarded };  // kept: read with the output
-  Background(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-             Errors errors = Errors::Kept);
-  ~Background();
-  Background(const Background&) = delete;
-  Background& operator=(const Background&) = delete;
-
-  bool Started() const { return started_; }
-  qint64 Pid() const { return process_.processId(); }
-  QProcess& Process() { return process_; }
-  // The exit status, once the process has ended by itself within `limit`.
-  std::optional<int> WaitForExit(std::chrono::milliseconds limit = 10s);
-
- private:
-  QProcess process_;
-  bool started_ = false;
-};
+#include "Processes.h"
+#include "WindowManagers.h"
 
 struct XWindow {
   unsigned long id = 0;
@@ -67,38 +22,71 @@ struct XWindow {
 
 class XSession {
  public:
-  // Starts Xvfb and openbox, or uses the display named in
-  // SZAMITOGEP_TEST_DISPLAY (with openbox if it has no window manager).
+  // Starts the window manager of SZAMITOGEP_TEST_WM on its own Xvfb (or the
+  // compositor with its Xwayland), with a session bus and a home of its
+  // own. On the display named in SZAMITOGEP_TEST_DISPLAY the window manager
+  // is started only if none runs there.
   XSession();
   bool Ready() const { return ready_; }
   const QString& Failure() const { return failure_; }
+  const WindowManager& Manager() const { return *manager_; }
+  // For the tools, and for the program (with its scale factor).
   const QProcessEnvironment& Environment() const { return environment_; }
+  QProcessEnvironment ProgramEnvironment() const;
   QRect Screen() const { return screen_; }
+  // The current desktop's work area, or the whole screen where there is none.
+  QRect WorkArea() const;
+  int Scale() const { return manager_->scale; }
 
   ToolResult Run(const QString& tool, const QStringList& arguments) const;
 
   // The windows the window manager manages, with their titles and PIDs.
   std::vector<XWindow> Windows() const;
+  // The frame the window manager reports (left, top, right, bottom).
+  std::optional<QMargins> FrameExtents(unsigned long window) const;
   // The outer frame of a mapped window, once the window manager framed it.
   std::optional<QRect> Frame(unsigned long window) const;
+  // The window the window manager made to frame it: the root's child above it.
+  std::optional<QRect> FrameWindow(unsigned long window) const;
   // The client area on the screen.
   std::optional<QRect> Client(unsigned long window) const;
+  // The window's _NET_WM_STATE, such as "_NET_WM_STATE_MAXIMIZED_VERT".
+  QStringList States(unsigned long window) const;
   unsigned long ActiveWindow() const;
   QImage Capture() const;
 
   bool Type(const QString& text) const;
   bool Key(const QString& keys) const;
+  // `inClient` is in the program's own pixels, before its scale factor.
   bool Click(unsigned long window, QPoint inClient) const;
   bool Move(unsigned long window, QPoint to) const;
   bool Close(unsigned long window) const;
+  // Asked through EWMH, as a frame's buttons ask.
+  bool Maximise(unsigned long window, bool maximised) const;
+  bool Minimise(unsigned long window) const;
+  bool Activate(unsigned long window) const;
+  bool ResizeClient(unsigned long window, QSize size) const;
+
+  // Kills the X server by its PID; false where it is not this session's.
+  bool KillServer();
 
  private:
+  void PrepareHome();
+  bool StartBus();
   bool StartServer();
+  bool StartCompositor();
   bool StartWindowManager();
+  bool WindowManagerReady() const;
+  QString Log(const QString& name) const { return home_.filePath(name + QStringLiteral(".log")); }
+  bool Fail(const QString& failure);
 
+  const WindowManager* manager_;
+  QTemporaryDir home_;
   QProcessEnvironment environment_;
+  std::unique_ptr<Background> bus_;
   std::unique_ptr<Background> server_;
   std::unique_ptr<Background> windowManager_;
+  qint64 xwaylandPid_ = 0;
   QRect screen_;
   bool ready_ = false;
   QString failure_;

@@ -1,0 +1,258 @@
+#include "ProgramOnX.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+const QString BoxTitle = QStringLiteral("szamitogep");
+const DesignedWindow StartWindow{QStringLiteral("Számítógép"), {192, 114}, {520, 368}, {}};
+const DesignedWindow ResultWindow{QStringLiteral("Vége"), {114, 112}, {344, 368}, {}};
+const std::array<DesignedWindow, 11> QuestionWindows{{
+    {QStringLiteral("Első"), {114, 112}, {440, 384}, {552, 384}},
+    {QStringLiteral("Második"), {114, 112}, {344, 360}, {480, 360}},
+    {QStringLiteral("harmadik"), {114, 112}, {440, 368}, {584, 368}},
+    {QStringLiteral("Negyedik"), {199, 112}, {424, 392}, {570, 392}},
+    {QStringLiteral("Ötödik"), {114, 112}, {456, 400}, {560, 400}},
+    {QStringLiteral("Hatodik"), {114, 112}, {424, 392}, {552, 392}},
+    {QStringLiteral("Hetedik"), {192, 114}, {456, 392}, {586, 392}},
+    {QStringLiteral("Nyolcadik"), {114, 112}, {472, 400}, {578, 400}},
+    {QStringLiteral("Kilencedik"), {114, 112}, {448, 392}, {568, 392}},
+    {QStringLiteral("Tizedik"), {114, 114}, {432, 384}, {570, 384}},
+    {QStringLiteral("Tizenegyedik"), {114, 112}, {448, 376}, {560, 376}},
+}};
+
+namespace {
+
+constexpr QSize FrameSize{696, 480};
+constexpr QSize ButtonSize{75, 25};
+
+QString CurrentTestName() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  QString name = test ? QString::fromStdString(std::string(test->test_suite_name()) + "." + test->name())
+                      : QStringLiteral("session");
+  return name.replace('/', '-');
+}
+
+QString ArtifactsFolder() {
+  const QString folder = QStringLiteral(ARTIFACTS_DIR "/") + (Session ? Session->Manager().name : QStringLiteral("none"));
+  QDir().mkpath(folder);
+  return folder;
+}
+
+QPointF Centre(const QRect& rect) { return QRectF(rect).center(); }
+
+std::string Text(QPointF point) { return QStringLiteral("%1,%2").arg(point.x()).arg(point.y()).toStdString(); }
+
+}  // namespace
+
+const DesignedWindow& WindowNumber(size_t number) {
+  if (number == 0) return StartWindow;
+  return number <= QuestionWindows.size() ? QuestionWindows[number - 1] : ResultWindow;
+}
+
+QPoint Middle(QPoint button) { return button + QPoint(ButtonSize.width() / 2, ButtonSize.height() / 2); }
+
+XSession* Session = nullptr;
+
+void OnX::SetUp() {
+  session_ = std::make_unique<XSession>();
+  Session = session_.get();
+  ASSERT_TRUE(Session->Ready()) << Session->Failure().toStdString();
+}
+
+void OnX::TearDown() {
+  Session = nullptr;
+  session_.reset();
+}
+
+void Note(const QString& line) {
+  const QString noted = Session->Manager().name + QStringLiteral(": ") + line;
+  std::printf("%s\n", noted.toUtf8().constData());
+  QFile report(ArtifactsFolder() + QStringLiteral("/") + CurrentTestName() + QStringLiteral(".txt"));
+  if (report.open(QIODevice::Append)) report.write((noted + QStringLiteral("\n")).toUtf8());
+}
+
+std::string Text(const QRect& rect) {
+  return QStringLiteral("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
+}
+
+std::string Text(const QMargins& margins) {  // in the order of _NET_FRAME_EXTENTS
+  return QStringLiteral("%1,%2,%3,%4")
+      .arg(margins.left())
+      .arg(margins.right())
+      .arg(margins.top())
+      .arg(margins.bottom())
+      .toStdString();
+}
+
+QString ArtifactPath(const QString& name) { return ArtifactsFolder() + QStringLiteral("/") + name + QStringLiteral(".png"); }
+
+Program::Program(const QStringList& settings)
+    : process_(QStringLiteral(SZAMITOGEP_PATH), {}, With(settings)) {}
+
+QProcessEnvironment Program::With(const QStringList& settings) {
+  QProcessEnvironment environment = Session->ProgramEnvironment();
+  for (const QString& setting : settings) environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+  return environment;
+}
+
+std::vector<XWindow> Program::Windows() const {
+  std::vector<XWindow> own;
+  for (const XWindow& window : Session->Windows())
+    if (window.pid == process_.Pid()) own.push_back(window);
+  return own;
+}
+
+std::optional<unsigned long> Program::WaitForWindow(const QString& title) {
+  std::optional<unsigned long> found;
+  WaitUntil([&] {
+    std::vector<XWindow> shown = Windows();
+    std::erase_if(shown, [](const XWindow& window) { return window.title == BoxTitle; });
+    if (shown.size() > 1) sawTwoWindows_ = true;
+    if (shown.size() == 1 && shown.front().title == title) found = shown.front().id;
+    return found.has_value();
+  });
+  return found;
+}
+
+std::optional<unsigned long> Program::WaitForBox() const {
+  std::optional<unsigned long> found;
+  WaitUntil([&] {
+    for (const XWindow& window : Windows())
+      if (window.title == BoxTitle) found = window.id;
+    return found.has_value();
+  });
+  return found;
+}
+
+bool Program::WaitUntilNoBox() const {
+  return WaitUntil([&] { return std::ranges::none_of(Windows(), [](const XWindow& w) { return w.title == BoxTitle; }); });
+}
+
+bool WaitUntilActive(unsigned long window) {
+  return WaitUntil([&] { return Session->ActiveWindow() == window; });
+}
+
+QRect DesignedFrame(const DesignedWindow& designed) {
+  return QRect(designed.place * Session->Scale(), FrameSize * Session->Scale());
+}
+
+bool Near(const std::optional<QRect>& frame, const QRect& wanted) {
+  const int tolerance = Session->Scale();
+  return frame && std::abs(frame->left() - wanted.left()) <= tolerance &&
+         std::abs(frame->top() - wanted.top()) <= tolerance &&
+         std::abs(frame->right() - wanted.right()) <= tolerance &&
+         std::abs(frame->bottom() - wanted.bottom()) <= tolerance;
+}
+
+void CheckFrame(const DesignedWindow& designed, unsigned long window) {
+  const QRect wanted = DesignedFrame(designed);
+  std::optional<QRect> frame;
+  WaitUntil([&] { return Near(frame = Session->Frame(window), wanted); });
+  const QMargins extents = Session->FrameExtents(window).value_or(QMargins());
+  Note(QStringLiteral("window %1: frame %2, extents %3, designed %4")
+           .arg(designed.title, QString::fromStdString(frame ? Text(*frame) : "none"),
+                QString::fromStdString(Text(extents)), QString::fromStdString(Text(wanted))));
+  EXPECT_TRUE(Near(frame, wanted)) << designed.title.toStdString() << ": frame "
+                                   << (frame ? Text(*frame) : "none") << " (extents " << Text(extents)
+                                   << "), designed " << Text(wanted);
+}
+
+namespace {
+
+// Follows the box's frame from its first mapping until it has taken the
+// keys and stood still for a while; returns every frame it stood at.
+std::vector<QRect> BoxFrames(unsigned long box, bool& movedWhenActive) {
+  std::vector<QRect> frames;
+  const auto look = [&] {
+    const std::optional<QRect> frame = Session->Frame(box);
+    if (frame && (frames.empty() || frames.back() != *frame)) frames.push_back(*frame);
+    return frame.has_value();
+  };
+  EXPECT_TRUE(WaitUntil(look)) << "the verdict box is never framed";
+  EXPECT_TRUE(WaitUntil([&] {
+    look();
+    return Session->ActiveWindow() == box;
+  })) << "the verdict box does not take the keys";
+  const size_t whenActive = frames.size();
+  // Watches it a little longer, unless it goes.
+  WaitUntil([&] { return !look(); }, 300ms);
+  movedWhenActive = frames.size() != whenActive;
+  return frames;
+}
+
+}  // namespace
+
+std::optional<QImage> AnswerBox(Program& program, Dismiss way, const QString& shotName) {
+  const std::optional<unsigned long> box = program.WaitForBox();
+  EXPECT_TRUE(box) << "no verdict box";
+  if (!box) return std::nullopt;
+  bool movedWhenActive = false;
+  const std::vector<QRect> frames = BoxFrames(*box, movedWhenActive);
+  if (frames.empty()) return std::nullopt;
+  const QRect area = Session->WorkArea();
+  const QPointF centre = Centre(frames.back());
+  QStringList seen;
+  for (const QRect& frame : frames) seen << QString::fromStdString(Text(frame));
+  Note(QStringLiteral("box %1: frames %2, extents %3, frame window %4, centre %5, work area %6 centre %7")
+           .arg(shotName, seen.join(QStringLiteral(" then ")),
+                QString::fromStdString(Text(Session->FrameExtents(*box).value_or(QMargins()))),
+                QString::fromStdString(Text(Session->FrameWindow(*box).value_or(QRect()))),
+                QString::fromStdString(Text(centre)), QString::fromStdString(Text(area)),
+                QString::fromStdString(Text(Centre(area)))));
+  EXPECT_LE(frames.size(), 2u) << "the verdict box moved more than once: " << seen.join(' ').toStdString();
+  EXPECT_FALSE(movedWhenActive) << "the verdict box moved after it had taken the keys: " << seen.join(' ').toStdString();
+  EXPECT_LE(std::abs(centre.x() - Centre(area).x()), 2.0) << "box frame " << Text(frames.back()) << ", work area " << Text(area);
+  EXPECT_LE(std::abs(centre.y() - Centre(area).y()), 2.0) << "box frame " << Text(frames.back()) << ", work area " << Text(area);
+  const QImage look = SettledShot(*box, shotName);
+  const QSize client = Session->Client(*box).value_or(QRect()).size() / Session->Scale();
+  switch (way) {
+    case Dismiss::Enter: Session->Key(QStringLiteral("Return")); break;
+    case Dismiss::Space: Session->Key(QStringLiteral("space")); break;
+    case Dismiss::Escape: Session->Key(QStringLiteral("Escape")); break;
+    // OK stands at the bottom right.
+    case Dismiss::ClickOk: Session->Click(*box, QPoint(client.width() - 45, client.height() - 22)); break;
+  }
+  EXPECT_TRUE(program.WaitUntilNoBox()) << "the verdict box stays after dismissal " << static_cast<int>(way);
+  return look;
+}
+
+std::optional<unsigned long> GoToWindow(Program& program, size_t number) {
+  for (size_t shown = 0;; ++shown) {
+    const DesignedWindow& designed = WindowNumber(shown);
+    const std::optional<unsigned long> window = program.WaitForWindow(designed.title);
+    if (!window) return std::nullopt;
+    CheckFrame(designed, *window);
+    if (shown == number) return window;
+    if (!Session->Click(*window, Middle(designed.button))) return std::nullopt;
+    if (shown == 0) continue;
+    if (!AnswerBox(program, Dismiss::Enter, QStringLiteral("verdict")) || !Session->Click(*window, Middle(designed.next)))
+      return std::nullopt;
+  }
+}
+
+namespace {
+
+bool SameLook(const QImage& one, const QImage& other) {
+  if (one.size() != other.size()) return false;
+  for (int y = 0; y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x)
+      if (one.pixel(x, y) != other.pixel(x, y)) return false;
+  return true;
+}
+
+}  // namespace
+
+QImage SettledShot(unsigned long window, const QString& name) {
+  const std::optional<QRect> client = Session->Client(window);
+  if (!client) return {};
+  QImage screen, last;
+  WaitUntil([&] {
+    last = std::exchange(screen, Session->Capture());
+    return !screen.isNull() && !last.isNull() && SameLook(screen.copy(*client), last.copy(*client));
+  });
+  screen.save(ArtifactPath(name));
+  return screen.copy(*client);
+}

@@ -1,0 +1,89 @@
+// The quiz program on the test's X session: its designed windows, and the
+// steps and checks the acceptance tests share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "XSession.h"
+
+struct DesignedWindow {
+  QString title;
+  QPoint place;   // designed top-left of the outer frame
+  QPoint button;  // "Kezd", "Kész" or "Vége", top-left in the client area
+  QPoint next;    // "Tovább"
+};
+
+extern const QString BoxTitle;
+extern const DesignedWindow StartWindow;
+extern const DesignedWindow ResultWindow;
+extern const std::array<DesignedWindow, 11> QuestionWindows;
+// The start window, the questions and the result window, in turn (0 to 12).
+const DesignedWindow& WindowNumber(size_t number);
+// The middle of a button whose top-left is `button`.
+QPoint Middle(QPoint button);
+
+extern XSession* Session;
+
+// Every test gets a session of its own, so that what one test does to its
+// X server or window manager cannot reach another.
+class OnX : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  std::unique_ptr<XSession> session_;
+};
+
+// A line of the test's report, printed and kept in the artifacts.
+void Note(const QString& line);
+std::string Text(const QRect& rect);
+std::string Text(const QMargins& margins);
+
+// The program, started fresh on the session's display.
+class Program {
+ public:
+  explicit Program(const QStringList& settings = {});  // NAME=value added to its environment
+
+  std::vector<XWindow> Windows() const;
+  // The program's one window besides a verdict box, once it has `title`.
+  std::optional<unsigned long> WaitForWindow(const QString& title);
+  std::optional<unsigned long> WaitForBox() const;
+  bool WaitUntilNoBox() const;
+  bool SawTwoWindows() const { return sawTwoWindows_; }
+  Background& Process() { return process_; }
+
+ private:
+  static QProcessEnvironment With(const QStringList& settings);
+
+  Background process_;
+  bool sawTwoWindows_ = false;
+};
+
+bool WaitUntilActive(unsigned long window);
+// The designed outer frame of a window, at the session's scale.
+QRect DesignedFrame(const DesignedWindow& designed);
+// Whether every edge of `frame` is within the session's scale in pixels
+// (1, or 2 at twice the scale) of `wanted`'s.
+bool Near(const std::optional<QRect>& frame, const QRect& wanted);
+// Waits for the window's frame to stand at its designed place and size,
+// checks it and notes it.
+void CheckFrame(const DesignedWindow& designed, unsigned long window);
+
+enum class Dismiss { Enter, Space, Escape, ClickOk };
+// Checks the verdict box that is up: centred on the work area, in front,
+// moving at most once and not after it has taken the keys; returns the
+// look of its client area and dismisses it.
+std::optional<QImage> AnswerBox(Program& program, Dismiss way, const QString& shotName);
+
+// Goes from the start window to window `number` (see WindowNumber),
+// answering with empty entries, checking each window's frame and each box.
+std::optional<unsigned long> GoToWindow(Program& program, size_t number);
+
+// Waits until the window's client area looks the same in two shots in a
+// row, and keeps the shot.
+QImage SettledShot(unsigned long window, const QString& name);
+QString ArtifactPath(const QString& name);

@@ -1,0 +1,24 @@
+// The desktops the acceptance tests run under: each window manager, how it
+// is started, and the screen it gets.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+struct WindowManager {
+  QString name;  // as given in SZAMITOGEP_TEST_WM
+  QString program;
+  QStringList arguments;
+  QStringList environment;  // NAME=value, for the window manager only
+  QString kwinrc;           // the contents of its private kwinrc, if any
+  // A Wayland compositor that starts its own X server (Xwayland) for the
+  // program, instead of a window manager on Xvfb.
+  bool compositor = false;
+  QSize screen{1024, 768};
+  int scale = 1;  // QT_SCALE_FACTOR of the program
+};
+
+// The window manager named in SZAMITOGEP_TEST_WM, openbox if none is;
+// null for a name that is not in the table.
+const WindowManager* ChosenWindowManager();

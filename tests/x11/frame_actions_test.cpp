@@ -1,0 +1,134 @@
+// What a user does to a window through its frame: maximise and restore,
+// resize, minimise and bring back. The quiz goes on, and the next window
+// comes at its own designed frame.
+#include <ostream>
+
+#include "ProgramOnX.h"
+
+namespace {
+
+enum class FrameAction { MaximiseAndRestore, GoOnMaximised, Resize, MinimiseAndBringBack };
+
+struct ActionCase {
+  FrameAction action;
+  size_t number;  // the window it is done to, see WindowNumber
+};
+
+
+std::string Name(const ActionCase& acted) {
+  constexpr std::array names{"MaximiseAndRestore", "GoOnMaximised", "Resize", "MinimiseAndBringBack"};
+  return names[static_cast<size_t>(acted.action)] + ("OnWindow" + std::to_string(acted.number));
+}
+
+void PrintTo(const ActionCase& acted, std::ostream* out) {
+  *out << Name(acted);
+}
+
+constexpr QSize UserSize{760, 540};  // a client area larger than any designed one
+const QString FirstAnswer = QStringLiteral("billentyűzet");
+
+bool Maximised(unsigned long window) {
+  const QStringList states = Session->States(window);
+  return states.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+         states.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+// A program that undoes the user's action does so at once; this is how
+// long the tests watch for it.
+void WatchAWhile() { std::this_thread::sleep_for(500ms); }
+
+void Maximise(unsigned long window) {
+  ASSERT_TRUE(Session->Maximise(window, true));
+  const QRect area = Session->WorkArea();
+  std::optional<QRect> frame;
+  EXPECT_TRUE(WaitUntil([&] { return Maximised(window) && Near(frame = Session->Frame(window), area); }))
+      << "not maximised: frame " << (frame ? Text(*frame) : "none") << ", work area " << Text(area);
+  WatchAWhile();
+  frame = Session->Frame(window);
+  Note(QStringLiteral("maximised: frame %1, work area %2")
+           .arg(QString::fromStdString(frame ? Text(*frame) : "none"), QString::fromStdString(Text(area))));
+  EXPECT_TRUE(Maximised(window) && Near(frame, area))
+      << "the maximised window did not stay so: frame " << (frame ? Text(*frame) : "none");
+}
+
+void Restore(const DesignedWindow& designed, unsigned long window) {
+  ASSERT_TRUE(Session->Maximise(window, false));
+  EXPECT_TRUE(WaitUntil([&] { return !Maximised(window) && Near(Session->Frame(window), DesignedFrame(designed)); }));
+  WatchAWhile();
+  CheckFrame(designed, window);
+  EXPECT_FALSE(Maximised(window));
+}
+
+void Resize(unsigned long window) {
+  ASSERT_TRUE(Session->ResizeClient(window, UserSize));
+  std::optional<QRect> client;
+  EXPECT_TRUE(WaitUntil([&] { return (client = Session->Client(window)) && client->size() == UserSize; }))
+      << "not resized: client " << (client ? Text(*client) : "none");
+  WatchAWhile();
+  client = Session->Client(window);
+  Note(QStringLiteral("resized: client %1").arg(QString::fromStdString(client ? Text(*client) : "none")));
+  EXPECT_TRUE(client && client->size() == UserSize)
+      << "the user's size was undone: client " << (client ? Text(*client) : "none");
+}
+
+void MinimiseAndBringBack(const DesignedWindow& designed, unsigned long window) {
+  ASSERT_TRUE(Session->Minimise(window));
+  EXPECT_TRUE(WaitUntil([&] { return !Session->Client(window); })) << "not minimised";
+  WatchAWhile();
+  EXPECT_FALSE(Session->Client(window)) << "the minimised window came back by itself";
+  ASSERT_TRUE(Session->Activate(window));
+  EXPECT_TRUE(WaitUntil([&] { return Session->Client(window) && Session->ActiveWindow() == window; }))
+      << "not brought back";
+  CheckFrame(designed, window);
+}
+
+// Answers the window (the start window is only left) and checks the next
+// one's frame.
+void GoOn(Program& program, size_t number, unsigned long window) {
+  const DesignedWindow& designed = WindowNumber(number);
+  if (number > 0) {
+    ASSERT_TRUE(WaitUntilActive(window)) << designed.title.toStdString() << " does not take the keys";
+    ASSERT_TRUE(Session->Type(FirstAnswer));
+  }
+  ASSERT_TRUE(Session->Click(window, Middle(designed.button)));
+  if (number > 0) {
+    ASSERT_TRUE(AnswerBox(program, Dismiss::Enter, QStringLiteral("verdict")));
+    ASSERT_TRUE(Session->Click(window, Middle(designed.next)));
+  }
+  const DesignedWindow& following = WindowNumber(number + 1);
+  const std::optional<unsigned long> next = program.WaitForWindow(following.title);
+  ASSERT_TRUE(next) << "no window " << following.title.toStdString() << " after " << designed.title.toStdString();
+  CheckFrame(following, *next);
+  EXPECT_FALSE(Maximised(*next)) << following.title.toStdString() << " came maximised";
+  ASSERT_TRUE(Session->Close(*next));
+  EXPECT_EQ(program.Process().WaitForExit(), 0) << program.Process().Ending().toStdString();
+}
+
+class AFrameAction : public OnX, public testing::WithParamInterface<ActionCase> {};
+
+TEST_P(AFrameAction, IsKeptAndTheQuizGoesOnWithTheNextWindowAtItsOwnFrame) {
+  Program program;
+  const size_t number = GetParam().number;
+  const DesignedWindow& designed = WindowNumber(number);
+  const std::optional<unsigned long> window = GoToWindow(program, number);
+  ASSERT_TRUE(window) << "no window " << designed.title.toStdString();
+  switch (GetParam().action) {
+    case FrameAction::MaximiseAndRestore:
+      Maximise(*window);
+      Restore(designed, *window);
+      break;
+    case FrameAction::GoOnMaximised: Maximise(*window); break;
+    case FrameAction::Resize: Resize(*window); break;
+    case FrameAction::MinimiseAndBringBack: MinimiseAndBringBack(designed, *window); break;
+  }
+  GoOn(program, number, *window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, AFrameAction,
+                         testing::Values(ActionCase{FrameAction::MaximiseAndRestore, 0},
+                                         ActionCase{FrameAction::GoOnMaximised, 1},
+                                         ActionCase{FrameAction::Resize, 0},
+                                         ActionCase{FrameAction::MinimiseAndBringBack, 1}),
+                         [](const testing::TestParamInfo<ActionCase>& named) { return Name(named.param); });
+
+}  // namespace
