@@ -9,6 +9,19 @@ test_packages=(
   libgtest-dev
   xvfb
   openbox
+  xfwm4
+  metacity
+  marco
+  mate-settings-daemon-common
+  mutter
+  xwayland
+  kwin-x11
+  kwin-style-breeze
+  icewm
+  dbus-daemon
+  dbus-bin
+  at-spi2-core
+  qt6-gtk-platformtheme
   xdotool
   x11-utils
   x11-xkb-utils

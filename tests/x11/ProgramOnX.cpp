@@ -150,7 +150,7 @@ bool Near(const std::optional<QRect>& frame, const QRect& wanted) {
 void CheckFrame(const DesignedWindow& designed, unsigned long window) {
   const QRect wanted = DesignedFrame(designed);
   std::optional<QRect> frame;
-  WaitUntil([&] { return Near(frame = Session->Frame(window), wanted); });
+  WaitUntil([&] { return Near(frame = Session->Frame(window), wanted); }, 5s);
   const QMargins extents = Session->FrameExtents(window).value_or(QMargins());
   Note(QStringLiteral("window %1: frame %2, extents %3, designed %4")
            .arg(designed.title, QString::fromStdString(frame ? Text(*frame) : "none"),
@@ -223,7 +223,11 @@ std::optional<unsigned long> GoToWindow(Program& program, size_t number) {
   for (size_t shown = 0;; ++shown) {
     const DesignedWindow& designed = WindowNumber(shown);
     const std::optional<unsigned long> window = program.WaitForWindow(designed.title);
-    if (!window) return std::nullopt;
+    if (!window) {
+      ADD_FAILURE() << "no window " << designed.title.toStdString() << " (the program: "
+                    << program.Process().Ending().toStdString() << ")";
+      return std::nullopt;
+    }
     CheckFrame(designed, *window);
     if (shown == number) return window;
     if (!Session->Click(*window, Middle(designed.button))) return std::nullopt;
@@ -246,13 +250,11 @@ bool SameLook(const QImage& one, const QImage& other) {
 }  // namespace
 
 QImage SettledShot(unsigned long window, const QString& name) {
-  const std::optional<QRect> client = Session->Client(window);
-  if (!client) return {};
-  QImage screen, last;
+  QImage shot, last;
   WaitUntil([&] {
-    last = std::exchange(screen, Session->Capture());
-    return !screen.isNull() && !last.isNull() && SameLook(screen.copy(*client), last.copy(*client));
+    last = std::exchange(shot, Session->Capture(window));
+    return !shot.isNull() && !last.isNull() && SameLook(shot, last);
   });
-  screen.save(ArtifactPath(name));
-  return screen.copy(*client);
+  shot.save(ArtifactPath(name));
+  return shot;
 }

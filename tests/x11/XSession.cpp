@@ -80,6 +80,14 @@ XSession::XSession() : manager_(ChosenWindowManager()) {
   } else if (chosen.isEmpty() && !StartServer()) {
     return;
   }
+  // What the bus starts on demand (KWin's shortcut service, the
+  // accessibility bus) runs on the session's display.
+  QStringList shared{QStringLiteral("DISPLAY")};
+  if (environment_.contains(QStringLiteral("XAUTHORITY"))) shared << QStringLiteral("XAUTHORITY");
+  if (!Run(QStringLiteral("dbus-update-activation-environment"), shared).Succeeded()) {
+    Fail(QStringLiteral("the session bus did not take the display"));
+    return;
+  }
   // Hungarian keys, so that accented letters can be typed; set before the
   // window manager starts, so that it starts on the keymap it keeps.
   if (!Run(QStringLiteral("setxkbmap"), {QStringLiteral("hu")}).Succeeded()) {
@@ -170,9 +178,12 @@ bool XSession::WindowManagerReady() const {
     const qsizetype at = read.output.indexOf("window id # ");
     return read.Succeeded() && at >= 0 ? QString::fromLatin1(read.output.mid(at + 12)).trimmed() : QString();
   };
-  // The root names the manager's check window, which names itself.
+  // The root names the manager's check window, which names itself; the
+  // list of the windows it manages comes once it has taken the screen.
   const QString window = check({QStringLiteral("-root")});
-  return !window.isEmpty() && check({QStringLiteral("-id"), window}) == window;
+  return !window.isEmpty() && check({QStringLiteral("-id"), window}) == window &&
+         Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")})
+             .output.startsWith("_NET_CLIENT_LIST(WINDOW)");
 }
 
 bool XSession::StartWindowManager() {
@@ -313,9 +324,9 @@ unsigned long XSession::ActiveWindow() const {
   return Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).output.trimmed().toULong();
 }
 
-QImage XSession::Capture() const {
+QImage XSession::Capture(unsigned long window) const {
   const ToolResult shot =
-      Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("ppm:-")});
+      Run(QStringLiteral("import"), {QStringLiteral("-window"), Hex(window), QStringLiteral("ppm:-")});
   return QImage::fromData(shot.output).convertToFormat(QImage::Format_RGB32);
 }
 

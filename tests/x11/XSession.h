@@ -53,7 +53,9 @@ class XSession {
   // The window's _NET_WM_STATE, such as "_NET_WM_STATE_MAXIMIZED_VERT".
   QStringList States(unsigned long window) const;
   unsigned long ActiveWindow() const;
-  QImage Capture() const;
+  // What the window's client area shows. (A rootless Xwayland has no
+  // image of its root window.)
+  QImage Capture(unsigned long window) const;
 
   bool Type(const QString& text) const;
   bool Key(const QString& keys) const;

@@ -70,14 +70,13 @@ QStringList AccessibleApplications() {
                           .trimmed();
   if (bus.isEmpty()) return {};
   const QString onBus = QStringLiteral("--bus=") + bus;
-  // (bus name, object path) of each application
-  const QStringList children =
-      Call({onBus, QStringLiteral("--dest=org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
-            QStringLiteral("org.a11y.atspi.Accessible.GetChildren")})
-          .split(QRegularExpression(QStringLiteral("[\\s()\\[\\]]+")), Qt::SkipEmptyParts);
+  static const QRegularExpression child(QStringLiteral("(:\\d+\\.\\d+)\\s+(/\\S+)"));  // bus name, object path
+  const QString children = Call({onBus, QStringLiteral("--dest=org.a11y.atspi.Registry"),
+                                 QStringLiteral("/org/a11y/atspi/accessible/root"),
+                                 QStringLiteral("org.a11y.atspi.Accessible.GetChildren")});
   QStringList names;
-  for (qsizetype at = 0; at + 1 < children.size(); at += 2)
-    names << Call({onBus, QStringLiteral("--dest=") + children[at], children[at + 1],
+  for (const QRegularExpressionMatch& match : child.globalMatch(children))
+    names << Call({onBus, QStringLiteral("--dest=") + match.captured(1), match.captured(2),
                    QStringLiteral("org.freedesktop.DBus.Properties.Get"), QStringLiteral("string:org.a11y.atspi.Accessible"),
                    QStringLiteral("string:Name")})
                  .remove(QStringLiteral("variant"))

@@ -21,15 +21,16 @@ QImage DecodedPicture(int question) {
   return QImage::fromData(decoded.output).convertToFormat(QImage::Format_RGB32);
 }
 
-// Pixels of the picture box on the screen that differ from the picture at
-// its natural size, clipped to the box, or from the window colour beyond it.
-int PictureMismatches(const QImage& screen, QPoint client, QRect box, const QImage& picture) {
-  const QRgb windowColour = screen.pixel(client + QPoint(4, 4));
+// Pixels of the picture box in the client area that differ from the
+// picture at its natural size, clipped to the box, or from the window
+// colour beyond it.
+int PictureMismatches(const QImage& client, QRect box, const QImage& picture) {
+  const QRgb windowColour = client.pixel(4, 4);
   int mismatches = 0;
   for (int y = 0; y < box.height(); ++y)
     for (int x = 0; x < box.width(); ++x) {
       const QRgb wanted = x < picture.width() && y < picture.height() ? picture.pixel(x, y) : windowColour;
-      if (screen.pixel(client + box.topLeft() + QPoint(x, y)) != wanted) ++mismatches;
+      if (client.pixel(box.topLeft() + QPoint(x, y)) != wanted) ++mismatches;
     }
   return mismatches;
 }
@@ -38,16 +39,14 @@ int PictureMismatches(const QImage& screen, QPoint client, QRect box, const QIma
 void CheckPicture(int question, unsigned long window) {
   const QImage picture = DecodedPicture(question);
   ASSERT_FALSE(picture.isNull()) << "djpeg could not decode question " << question;
-  const std::optional<QRect> client = Session->Client(window);
-  ASSERT_TRUE(client);
-  QImage screen;
+  QImage shot;
   int mismatches = -1;
   WaitUntil([&] {
-    screen = Session->Capture();
-    mismatches = screen.isNull() ? -1 : PictureMismatches(screen, client->topLeft(), PictureBoxes.at(question), picture);
+    shot = Session->Capture(window);
+    mismatches = shot.isNull() ? -1 : PictureMismatches(shot, PictureBoxes.at(question), picture);
     return mismatches == 0;
   });
-  screen.save(ArtifactPath(QStringLiteral("question%1").arg(question, 2, 10, QChar('0'))));
+  shot.save(ArtifactPath(QStringLiteral("question%1").arg(question, 2, 10, QChar('0'))));
   EXPECT_EQ(mismatches, 0) << "picture box of question " << question;
 }
 
@@ -157,6 +156,9 @@ TEST_P(ClosingThroughTheWindowManager, EndsTheProgramWithStatusZero) {
   const std::optional<unsigned long> window = GoToWindow(program, GetParam().number);
   ASSERT_TRUE(window);
   if (GetParam().withAltF4) {
+    // Keys typed through XTEST reach the X clients only, not a Wayland
+    // compositor's own key bindings.
+    if (Session->Manager().compositor) GTEST_SKIP() << "Alt+F4 is the compositor's, out of reach of XTEST";
     ASSERT_TRUE(WaitUntilActive(*window));
     ASSERT_TRUE(Session->Key(QStringLiteral("alt+F4")));
   } else {
