@@ -104,8 +104,8 @@ void ChooseWindowSystem() {
     Stop("cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
   if (!HasWaylandPlugin())
     Stop(
-        "cannot open the Wayland display: Qt's Wayland plugin is missing (install the package qt6-wayland), "
-        "or run the program under X");
+        "cannot open the display (only a Wayland display is set, and Qt's Wayland plugin is missing: "
+        "install the package qt6-wayland, or run the program under X)");
   qputenv("QT_QPA_PLATFORM", "wayland");
 }
 
