@@ -33,6 +33,10 @@ test_packages=(
   desktop-file-utils
   appstream
   devscripts
+  lintian
+  mandoc
+  groff-base
+  git
   valgrind
   clang-14
   libclang-rt-14-dev

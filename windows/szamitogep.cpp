@@ -1,7 +1,9 @@
+#include "CommandLine.h"
 #include "Program.h"
 #include "platform/Application.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+  if (const auto status = AnswerCommandLine(argc, argv)) return *status;
   Application->Initialize();
   CreateWindows();
   return Application->Run();
