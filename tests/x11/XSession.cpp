@@ -178,12 +178,30 @@ bool XSession::WindowManagerReady() const {
     const qsizetype at = read.output.indexOf("window id # ");
     return read.Succeeded() && at >= 0 ? QString::fromLatin1(read.output.mid(at + 12)).trimmed() : QString();
   };
-  // The root names the manager's check window, which names itself; the
-  // list of the windows it manages comes once it has taken the screen.
+  // The root names the manager's check window, which names itself.
   const QString window = check({QStringLiteral("-root")});
-  return !window.isEmpty() && check({QStringLiteral("-id"), window}) == window &&
-         Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")})
-             .output.startsWith("_NET_CLIENT_LIST(WINDOW)");
+  return !window.isEmpty() && check({QStringLiteral("-id"), window}) == window;
+}
+
+// A window manager names its check window early in its start; it has taken
+// the screen once it manages a window shown after that, and its keys once
+// Alt+F4 closes that window (KWin binds them a while later under load).
+// Keys typed through XTEST do not reach a Wayland compositor's bindings.
+bool XSession::ManagesAWindow() const {
+  const QString title = QStringLiteral("ready?");
+  Background probe(QStringLiteral("xmessage"), {QStringLiteral("-title"), title, title}, environment_);
+  unsigned long shown = 0;
+  const bool managed = WaitUntil(
+      [&] {
+        for (const XWindow& window : Windows())
+          if (window.title == title) shown = window.id;
+        return shown != 0;
+      },
+      30s);
+  if (!managed || manager_->compositor) return managed;
+  return WaitUntil(
+      [&] { return ActiveWindow() == shown && Key(QStringLiteral("alt+F4")) && probe.Process().waitForFinished(300); },
+      30s);
 }
 
 bool XSession::StartWindowManager() {
@@ -194,7 +212,7 @@ bool XSession::StartWindowManager() {
   windowManager_ = std::make_unique<Background>(manager_->program, manager_->arguments, environment,
                                                 Log(manager_->name), Background::Output::Logged);
   if (windowManager_->Started() && WaitUntil([&] { return WindowManagerReady() || !windowManager_->Running(); }, 30s) &&
-      windowManager_->Running())
+      windowManager_->Running() && ManagesAWindow())
     return true;
   return Fail(manager_->name + QStringLiteral(" did not come up (") + windowManager_->Ending() +
               QStringLiteral("): ") + Tail(Log(manager_->name)));
@@ -226,7 +244,8 @@ bool XSession::StartCompositor() {
   }
   environment_.insert(QStringLiteral("DISPLAY"), xwayland[display]);
   environment_.insert(QStringLiteral("XAUTHORITY"), xwayland[authority + 1]);
-  if (WaitUntil([&] { return WindowManagerReady() || !windowManager_->Running(); }, 30s) && windowManager_->Running())
+  if (WaitUntil([&] { return WindowManagerReady() || !windowManager_->Running(); }, 30s) && windowManager_->Running() &&
+      ManagesAWindow())
     return true;
   return Fail(manager_->name + QStringLiteral(" did not manage its Xwayland (") + windowManager_->Ending() +
               QStringLiteral("): ") + Tail(Log(manager_->name)));

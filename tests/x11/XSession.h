@@ -79,6 +79,7 @@ class XSession {
   bool StartCompositor();
   bool StartWindowManager();
   bool WindowManagerReady() const;
+  bool ManagesAWindow() const;
   QString Log(const QString& name) const { return home_.filePath(name + QStringLiteral(".log")); }
   bool Fail(const QString& failure);
 

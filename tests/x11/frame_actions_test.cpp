@@ -33,6 +33,17 @@ bool Maximised(unsigned long window) {
          states.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
+bool Minimised(unsigned long window) { return Session->States(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")); }
+
+// The frame covers the work area and the client area lies within it (icewm
+// puts the borders of a maximised window beyond the work area's edges).
+bool FillsWorkArea(unsigned long window, std::optional<QRect>& frame) {
+  const QRect area = Session->WorkArea();
+  const std::optional<QRect> client = Session->Client(window);
+  frame = Session->Frame(window);
+  return frame && client && frame->contains(area) && area.contains(*client);
+}
+
 // A program that undoes the user's action does so at once; this is how
 // long the tests watch for it.
 void WatchAWhile() { std::this_thread::sleep_for(500ms); }
@@ -41,14 +52,13 @@ void Maximise(unsigned long window) {
   ASSERT_TRUE(Session->Maximise(window, true));
   const QRect area = Session->WorkArea();
   std::optional<QRect> frame;
-  EXPECT_TRUE(WaitUntil([&] { return Maximised(window) && Near(frame = Session->Frame(window), area); }))
+  EXPECT_TRUE(WaitUntil([&] { return Maximised(window) && FillsWorkArea(window, frame); }))
       << "not maximised: frame " << (frame ? Text(*frame) : "none") << ", work area " << Text(area);
   WatchAWhile();
-  frame = Session->Frame(window);
+  const bool stayed = Maximised(window) && FillsWorkArea(window, frame);
   Note(QStringLiteral("maximised: frame %1, work area %2")
            .arg(QString::fromStdString(frame ? Text(*frame) : "none"), QString::fromStdString(Text(area))));
-  EXPECT_TRUE(Maximised(window) && Near(frame, area))
-      << "the maximised window did not stay so: frame " << (frame ? Text(*frame) : "none");
+  EXPECT_TRUE(stayed) << "the maximised window did not stay so: frame " << (frame ? Text(*frame) : "none");
 }
 
 void Restore(const DesignedWindow& designed, unsigned long window) {
@@ -72,12 +82,13 @@ void Resize(unsigned long window) {
 }
 
 void MinimiseAndBringBack(const DesignedWindow& designed, unsigned long window) {
+  // A compositing window manager (mutter) keeps a minimised window mapped.
   ASSERT_TRUE(Session->Minimise(window));
-  EXPECT_TRUE(WaitUntil([&] { return !Session->Client(window); })) << "not minimised";
+  EXPECT_TRUE(WaitUntil([&] { return Minimised(window); })) << "not minimised";
   WatchAWhile();
-  EXPECT_FALSE(Session->Client(window)) << "the minimised window came back by itself";
+  EXPECT_TRUE(Minimised(window)) << "the minimised window came back by itself";
   ASSERT_TRUE(Session->Activate(window));
-  EXPECT_TRUE(WaitUntil([&] { return Session->Client(window) && Session->ActiveWindow() == window; }))
+  EXPECT_TRUE(WaitUntil([&] { return !Minimised(window) && Session->ActiveWindow() == window; }))
       << "not brought back";
   CheckFrame(designed, window);
 }
