@@ -186,21 +186,28 @@ bool XSession::WindowManagerReady() const {
 // A window manager names its check window early in its start; it has taken
 // the screen once it manages a window shown after that, and its keys once
 // Alt+F4 closes that window (KWin binds them a while later under load).
-// Keys typed through XTEST do not reach a Wayland compositor's bindings.
+// A window shown while openbox is still starting is never managed: its map
+// request is dropped. So a probe that is not managed soon gives way to a
+// new one. Keys typed through XTEST do not reach a Wayland compositor's
+// bindings.
 bool XSession::ManagesAWindow() const {
   const QString title = QStringLiteral("ready?");
-  Background probe(QStringLiteral("xmessage"), {QStringLiteral("-title"), title, title}, environment_);
-  unsigned long shown = 0;
-  const bool managed = WaitUntil(
-      [&] {
-        for (const XWindow& window : Windows())
-          if (window.title == title) shown = window.id;
-        return shown != 0;
-      },
-      30s);
-  if (!managed || manager_->compositor) return managed;
   return WaitUntil(
-      [&] { return ActiveWindow() == shown && Key(QStringLiteral("alt+F4")) && probe.Process().waitForFinished(300); },
+      [&] {
+        Background probe(QStringLiteral("xmessage"), {QStringLiteral("-title"), title, title}, environment_);
+        unsigned long shown = 0;
+        const bool managed = WaitUntil(
+            [&] {
+              for (const XWindow& window : Windows())
+                if (window.title == title) shown = window.id;
+              return shown != 0;
+            },
+            2s);
+        if (!managed || manager_->compositor) return managed;
+        return WaitUntil(
+            [&] { return ActiveWindow() == shown && Key(QStringLiteral("alt+F4")) && probe.Process().waitForFinished(300); },
+            10s);
+      },
       30s);
 }
 
