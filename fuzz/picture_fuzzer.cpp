@@ -14,6 +14,7 @@
 
 #include "FuzzMain.h"
 #include "platform/Picture.h"
+#include "platform/QtSide.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!picture) return 0;
     Decode(*picture);
     if (palette) continue;
-    TImage box;
+    PictureBox box(nullptr);
     box.resize(64, 48);
     box.SetPicture(std::move(picture));
     QImage canvas(box.size(), QImage::Format_RGB32);
