@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Runs each fuzzer for the given number of seconds (default 60) on a corpus
 # in the fuzz build folder, seeded with the committed layouts and pictures
-# and with the inputs in fuzz/regressions/ that once found a fault.
+# and with the inputs in fuzz/regressions/ that once found a fault. Names
+# after the seconds (layout_fuzzer, picture_fuzzer) run only those.
 # Fails on the first crash, hang, leak or out-of-memory; the input that
 # caused it is left in the build folder as crash-*, timeout-*, leak-* or oom-*.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-fuzz"
 seconds=${1:-60}
+only=("${@:2}")
 
 export LSAN_OPTIONS="suppressions=$root/tests/leaks/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -15,6 +17,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 run() {
   local fuzzer=$1 corpus="$build/corpus/$1" seed
   shift
+  [ ${#only[@]} -eq 0 ] || [[ " ${only[*]} " == *" $fuzzer "* ]] || return 0
   mkdir -p "$corpus"
   for seed in "${@:2}"; do cp -n "$seed" "$corpus/"; done
   echo "$fuzzer: ${seconds}s"
