@@ -1,12 +1,17 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "Dialogs.h"
 #include "FormLoader.h"
@@ -14,9 +19,9 @@
 #include "Graphics.h"
 #include "Picture.h"
 
-namespace {
+#include <X11/Xlib.h>
 
-TApplication TheApplication;
+namespace {
 
 // The executable's name: the program's default title.
 std::string ProgramName() {
@@ -25,30 +30,70 @@ std::string ProgramName() {
   return error ? std::string("szamitogep") : path.filename().string();
 }
 
-std::string& LastPlatformWarning() {
-  static std::string warning;
-  return warning;
-}
-
-[[noreturn]] void StopStartUp(const std::string& line) {
+[[noreturn]] void Stop(const std::string& line) {
   std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), line.c_str());
   std::fflush(stderr);
   std::_Exit(1);
 }
 
-// While the display is opened, Qt's own lines are held back: a fatal one
-// becomes our one line and exit status 1 instead of an abort.
-void StartUpMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// While the display is opened, Qt's warnings are held back: a fatal
+// message becomes our one line, with the last warning as its reason, and
+// exit status 1 instead of an abort. Once the display is open, the held
+// warnings are passed on as Qt would have printed them; debugging output
+// asked for (QT_DEBUG_PLUGINS, QT_LOGGING_RULES) passes at once.
+struct HeldMessage {
+  QtMsgType type;
+  std::string category;
+  QString text;
+};
+QtMessageHandler qtHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
+
+void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
-    const std::string reason =
-        LastPlatformWarning().empty() ? message.section('\n', 0, 0).toStdString() : LastPlatformWarning();
-    StopStartUp("cannot open the display (" + reason + ")");
+    const auto warning = std::find_if(heldMessages.rbegin(), heldMessages.rend(),
+                                      [](const HeldMessage& held) { return held.type != QtInfoMsg; });
+    const QString reason = warning == heldMessages.rend() ? message.section('\n', 0, 0) : warning->text;
+    Stop("cannot open the display (" + reason.toStdString() + ")");
   }
-  if (type != QtDebugMsg && type != QtInfoMsg) LastPlatformWarning() = message.toStdString();
+  if (type == QtDebugMsg)
+    qtHandler(type, context, message);
+  else
+    heldMessages.push_back({type, context.category ? context.category : "", message});
+}
+
+void PassHeldMessages() {
+  for (const HeldMessage& held : std::exchange(heldMessages, {})) {
+    const QMessageLogContext context(nullptr, 0, nullptr, held.category.c_str());
+    qtHandler(held.type, context, held.text);
+  }
+}
+
+[[noreturn]] void DisplayLost() { Stop("the connection to the display was lost"); }
+
+// Once the display is open, Qt's messages go out as Qt prints them, but
+// for the one that says the display has gone: Qt would go on to run the
+// program's static destructors on a window system that is no more.
+void RunMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && (message.startsWith(QStringLiteral("The X11 connection broke")) ||
+                                message.startsWith(QStringLiteral("The Wayland connection broke"))))
+    DisplayLost();
+  qtHandler(type, context, message);
+}
+
+// Xlib, which Qt's X platform also uses, ends the process on its own when
+// the connection breaks.
+int XlibConnectionLost(Display*) { DisplayLost(); }
+
+// Is Qt's Wayland platform plugin installed?
+bool HasWaylandPlugin() {
+  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+  return !platforms.entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty();
 }
 
 // Under a desktop that offers X (also through XWayland) the windows go to
-// X, where a program may place its own windows as designed.
+// X, where a program may place its own windows as designed; on Wayland
+// alone the compositor places them.
 void ChooseWindowSystem() {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
   if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -56,18 +101,21 @@ void ChooseWindowSystem() {
     return;
   }
   if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    StopStartUp("cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    Stop("cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  if (!HasWaylandPlugin())
+    Stop(
+        "cannot open the display (only a Wayland display is set, and Qt's Wayland plugin is missing: "
+        "install the package qt6-wayland, or run the program under X)");
+  qputenv("QT_QPA_PLATFORM", "wayland");
 }
 
 }  // namespace
 
-TApplication* const Application = &TheApplication;
+// Never destroyed: when the display is lost, Qt ends the process from
+// inside the message loop, and the windows must not be destroyed then.
+TApplication* const Application = new TApplication;
 
 TApplication::TApplication() = default;
-
-TApplication::~TApplication() {
-  DestroyForms();
-}
 
 void TApplication::Initialize() {
   static std::string name = ProgramName();
@@ -75,9 +123,14 @@ void TApplication::Initialize() {
   static char* argv[] = {name.data(), nullptr};
 
   ChooseWindowSystem();
-  const QtMessageHandler previous = qInstallMessageHandler(StartUpMessages);
+  // The look is the program's own (Fusion, its fonts and colours): no
+  // desktop theme plugin is loaded unless the user asks for one.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME")) QGuiApplication::setDesktopSettingsAware(false);
+  qtHandler = qInstallMessageHandler(StartUpMessages);
   qt_ = new QApplication(argc, argv);
-  qInstallMessageHandler(previous);
+  qInstallMessageHandler(RunMessages);
+  PassHeldMessages();
+  XSetIOErrorHandler(XlibConnectionLost);
 
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStringLiteral("Fusion"));
@@ -92,7 +145,7 @@ void TApplication::Adopt(TForm* form, std::function<void()> forget, const std::s
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(layout + ": no such layout in the program");
     LoadLayout(*form, file.readAll().toStdString(), layout);
   } catch (const std::exception& error) {
-    StopStartUp(error.what());
+    Stop(error.what());
   }
 }
 

@@ -12,7 +12,6 @@ class TForm;
 class TApplication {
  public:
   TApplication();
-  ~TApplication();
 
   // Opens the display; without one, says so in one line and exits with 1.
   void Initialize();

@@ -7,28 +7,50 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <memory>
+#include <optional>
+
 #include "Forms.h"
+#include "WindowFrame.h"
 
 namespace {
 
-// A message box that stands centred on the screen, frame included.
+// The frame of the last box the window manager framed, in screen pixels.
+std::optional<QMargins> knownBoxFrame;
+
+// A message box that stands centred on the screen's available area, frame
+// included. Its frame is asked for before it is mapped; where the window
+// manager does not answer, the last box's frame, or else the windows',
+// stands in, and the box is centred again once if the real one differs.
 class CentredBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
 
  protected:
-  // Sent after the box has sized itself to its text and before it is
-  // mapped; a frame that is not known yet is taken to be the nominal one.
+  // Sent after the box has sized itself to its text and before it is mapped.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    const QMargins reported = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QMargins frame = reported.isNull() ? TForm::NominalFrame : reported;
-    QRect outer = geometry().marginsAdded(frame);
-    outer.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    // The client area is placed: before the first mapping X knows no frame,
-    // and a frame position would be taken for the client's.
-    setGeometry(outer.marginsRemoved(frame));
+    Centre(window_frame::Requested(*this).value_or(knownBoxFrame.value_or(
+        TForm::KnownFrame().value_or(TForm::NominalFrame))));
+    report_ = std::make_unique<window_frame::Report>(*this, [this](QMargins frame) {
+      knownBoxFrame = frame;
+      if (frame != centredWith_) Centre(frame);
+    });
   }
+
+ private:
+  void Centre(QMargins frame) {
+    centredWith_ = frame;
+    const qreal ratio = devicePixelRatioF();
+    QRect outer = window_frame::ToScreenPixels(geometry(), ratio).marginsAdded(frame);
+    outer.moveCenter(window_frame::ToScreenPixels(screen()->availableGeometry(), ratio).center());
+    // The client area is placed: a frame position would be taken for the
+    // client's before the window manager has framed the box.
+    setGeometry(QRect(window_frame::FromScreenPixels(outer.marginsRemoved(frame), ratio).topLeft(), size()));
+  }
+
+  QMargins centredWith_;
+  std::unique_ptr<window_frame::Report> report_;
 };
 
 void ShowBox(std::string_view text, QMessageBox::Icon icon) {

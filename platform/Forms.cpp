@@ -2,19 +2,39 @@
 
 #include <QCloseEvent>
 #include <QTimer>
-#include <QWindow>
 
 #include "Application.h"
+#include "WindowFrame.h"
+
+namespace {
+
+std::optional<QMargins> knownFrame;
+
+}  // namespace
 
 TForm::TForm() : QWidget(nullptr, Qt::Window) { setFocusPolicy(Qt::NoFocus); }
 
+TForm::~TForm() = default;
+
+std::optional<QMargins> TForm::KnownFrame() { return knownFrame; }
+
+// The window is placed when it is shown, and once more if the window
+// manager's frame turns out to differ from the one expected; never in
+// answer to the user's own moves, resizes or maximising.
 void TForm::SetVisible(bool visible) {
   if (!visible) {
     Conceal();
     return;
   }
-  PlaceAsDesigned();
-  show();
+  if (!isVisible()) {
+    create();
+    PlaceAsDesigned(ExpectedFrame());
+    frameReport_ = std::make_unique<window_frame::Report>(*this, [this](QMargins frame) {
+      knownFrame = frame;
+      if (frame != placedWith_) PlaceAsDesigned(frame);
+    });
+    show();
+  }
   activateWindow();
 }
 
@@ -43,27 +63,24 @@ void TForm::closeEvent(QCloseEvent* event) {
 // not now: the hiding may come from an event of this very window.
 void TForm::Conceal() {
   hide();
+  frameReport_.reset();
   QTimer::singleShot(0, this, [this] {
     if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
   });
 }
 
-QMargins TForm::FrameMargins() const {
-  const QWindow* handle = windowHandle();
-  const QMargins reported = handle ? handle->frameMargins() : QMargins();
-  return reported.isNull() ? NominalFrame : reported;
+// All the program's windows are of one kind, so the frame of one is the
+// frame of all; the first is asked for where the window manager answers.
+QMargins TForm::ExpectedFrame() {
+  if (knownFrame) return *knownFrame;
+  return window_frame::Requested(*this).value_or(NominalFrame);
 }
 
-void TForm::PlaceAsDesigned() {
-  placedWith_ = FrameMargins();
-  const QSize client = designedFrame_.size().shrunkBy(placedWith_);
-  resize(client);
-  move(designedFrame_.topLeft());
-}
-
-// Once the window manager has framed the window, its real frame is known:
-// keep the outer size as designed.
-void TForm::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  if (isVisible() && FrameMargins() != placedWith_) PlaceAsDesigned();
+// The client area is placed, where the window manager puts it as it is:
+// the frame then comes out at the designed place.
+void TForm::PlaceAsDesigned(QMargins frame) {
+  placedWith_ = frame;
+  const qreal ratio = devicePixelRatioF();
+  setGeometry(window_frame::FromScreenPixels(
+      window_frame::ToScreenPixels(designedFrame_, ratio).marginsRemoved(frame), ratio));
 }

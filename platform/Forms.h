@@ -3,12 +3,19 @@
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
+#include <memory>
+#include <optional>
+
+namespace window_frame {
+class Report;
+}
 
 // A top-level window laid out from its layout file.
 class TForm : public QWidget {
   Q_OBJECT
  public:
   TForm();
+  ~TForm() override;
 
   // Shown at its designed place and size, and made the active window.
   void SetVisible(bool visible);
@@ -23,19 +30,22 @@ class TForm : public QWidget {
   QRect DesignedFrame() const { return designedFrame_; }
   void SetDesignedFrame(const QRect& frame) { designedFrame_ = frame; }
 
-  // The frame assumed until the window system reports the real one:
-  // 1 pixel at the sides and the bottom, 20 above (a title bar).
+  // The frame assumed until the window manager tells the real one, in
+  // screen pixels: 1 pixel at the sides and the bottom, 20 above.
   static constexpr QMargins NominalFrame{1, 20, 1, 1};
+  // The frame the window manager has put around the program's windows, in
+  // screen pixels, once it has framed one.
+  static std::optional<QMargins> KnownFrame();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
 
  private:
   void Conceal();
-  QMargins FrameMargins() const;
-  void PlaceAsDesigned();
+  QMargins ExpectedFrame();
+  void PlaceAsDesigned(QMargins frame);
 
   QRect designedFrame_;
   QMargins placedWith_;
+  std::unique_ptr<window_frame::Report> frameReport_;
 };

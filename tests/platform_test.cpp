@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
@@ -214,11 +215,22 @@ std::pair<int, QString> RunWithout(const QStringList& unset, const QStringList& 
 TEST(StartUp, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne) {
   const QStringList display{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
   for (const auto& [status, output] :
-       {RunWithout(display), RunWithout(display, {"DISPLAY=:97531"}), RunWithout(display, {"QT_QPA_PLATFORM=xcb"})}) {
+       {RunWithout(display), RunWithout(display, {"DISPLAY=:97531"}), RunWithout(display, {"QT_QPA_PLATFORM=xcb"}),
+        RunWithout(display, {"WAYLAND_DISPLAY=no-such-compositor", "XDG_RUNTIME_DIR=" + QDir::tempPath()})}) {
     EXPECT_EQ(status, 1) << output.toStdString();
     EXPECT_EQ(output.count('\n'), 1) << output.toStdString();
     EXPECT_TRUE(output.startsWith("szamitogep: cannot open the display")) << output.toStdString();
   }
+}
+
+TEST(StartUp, QtsDebuggingOutputAskedForPassesThroughBeforeTheOneLine) {
+  const auto [status, output] = RunWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                           {"DISPLAY=:97531", "QT_DEBUG_PLUGINS=1"});
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(output.contains("qt.core.plugin.")) << output.toStdString();
+  const QStringList lines = output.split('\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.back(), "szamitogep: cannot open the display (could not connect to display :97531)");
 }
 
 TEST(ScoreText, IsPlainDecimal) {

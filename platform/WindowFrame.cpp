@@ -1,0 +1,162 @@
+#include "WindowFrame.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <thread>
+
+namespace window_frame {
+namespace {
+
+xcb_connection_t* Connection() {
+  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+Owned<Reply> Take(Reply* reply) {
+  return Owned<Reply>(reply, &std::free);
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  const auto reply = Take(xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The atoms are the same for the whole run: one connection, one server.
+xcb_atom_t FrameExtents(xcb_connection_t* connection) {
+  static const xcb_atom_t atom = Atom(connection, "_NET_FRAME_EXTENTS");
+  return atom;
+}
+
+xcb_window_t Root(xcb_connection_t* connection, xcb_window_t window) {
+  const auto tree = Take(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+  return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// Whether the window manager lists `feature` among the hints it honours.
+bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
+  static const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
+  const auto reply = Take(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+  if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32) return false;
+  const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())),
+                        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t));
+  return std::ranges::find(atoms, feature) != atoms.end();
+}
+
+std::optional<QMargins> Extents(xcb_connection_t* connection, xcb_window_t window) {
+  const auto reply = Take(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, FrameExtents(connection), XCB_ATOM_CARDINAL, 0, 4),
+      nullptr));
+  if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || reply->value_len != 4)
+    return std::nullopt;
+  const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  // left, right, top, bottom
+  return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                  static_cast<int>(sides[3]));
+}
+
+}  // namespace
+
+std::optional<QMargins> Reported(const QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  const auto id = static_cast<xcb_window_t>(window.internalWinId());
+  if (!connection || !id) return std::nullopt;
+  return Extents(connection, id);
+}
+
+std::optional<QMargins> Requested(QWidget& window) {
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  xcb_connection_t* connection = Connection();
+  if (!connection) {
+    // Other window systems tell the frame, if at all, as soon as the
+    // window exists.
+    const QMargins frame = window.windowHandle()->frameMargins() * window.devicePixelRatioF();
+    return frame.isNull() ? std::nullopt : std::optional(frame);
+  }
+  const xcb_window_t root = Root(connection, id);
+  static const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  if (!root || !Supports(connection, root, request)) return std::nullopt;
+
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = id;
+  message.type = request;
+  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+  // The window manager answers by setting the property; it does so at once,
+  // but a busy one is not waited for long.
+  using namespace std::chrono_literals;
+  const auto deadline = std::chrono::steady_clock::now() + 200ms;
+  do {
+    if (auto extents = Extents(connection, id)) return extents;
+    std::this_thread::sleep_for(1ms);
+  } while (std::chrono::steady_clock::now() < deadline && !xcb_connection_has_error(connection));
+  return std::nullopt;
+}
+
+QRect ToScreenPixels(const QRect& rect, qreal devicePixelRatio) {
+  return QRectF(QPointF(rect.topLeft()) * devicePixelRatio, QSizeF(rect.size()) * devicePixelRatio).toRect();
+}
+
+QRect FromScreenPixels(const QRect& rect, qreal devicePixelRatio) {
+  return QRectF(QPointF(rect.topLeft()) / devicePixelRatio, QSizeF(rect.size()) / devicePixelRatio).toRect();
+}
+
+Report::Report(const QWidget& window, std::function<void(QMargins)> framed)
+    : window_(window), framed_(std::move(framed)) {
+  if (Connection()) QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+Report::~Report() {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool Report::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (done_ || type != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  const auto id = static_cast<xcb_window_t>(window_.internalWinId());
+  switch (event->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY:
+      if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == id) {
+        mapped_ = true;
+        Conclude();
+      }
+      break;
+    case XCB_PROPERTY_NOTIFY: {
+      const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      if (mapped_ && change->window == id && change->atom == FrameExtents(Connection())) Conclude();
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+// Window managers frame a window before they map it; one that reports the
+// frame later is heard when it does.
+void Report::Conclude() {
+  const std::optional<QMargins> frame = Reported(window_);
+  if (!frame) return;
+  done_ = true;
+  framed_(*frame);
+}
+
+}  // namespace window_frame

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QMargins>
+#include <QRect>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// What an X window manager tells of the frame it puts around a top-level
+// window (EWMH _NET_FRAME_EXTENTS), in the screen's own pixels. Elsewhere
+// (Wayland, offscreen) only what Qt tells is known, and nothing is waited
+// for.
+namespace window_frame {
+
+// The frame of a window that has a native window, once the window manager
+// has said what it is; a zero frame is a frame too.
+std::optional<QMargins> Reported(const QWidget& window);
+
+// Asks the window manager, before the window is mapped, which frame it
+// will get, where the window manager answers that question; on other
+// window systems, what they tell of the frame once the window exists.
+std::optional<QMargins> Requested(QWidget& window);
+
+// A rectangle in screen pixels, from device-independent ones, and back.
+QRect ToScreenPixels(const QRect& rect, qreal devicePixelRatio);
+QRect FromScreenPixels(const QRect& rect, qreal devicePixelRatio);
+
+// Calls `framed` once, with the frame, when the window has been mapped and
+// the window manager has reported its frame: the moment to correct a
+// window placed with an assumed frame. Create it before showing the window.
+class Report : public QAbstractNativeEventFilter {
+ public:
+  Report(const QWidget& window, std::function<void(QMargins)> framed);
+  ~Report() override;
+  Report(const Report&) = delete;
+  Report& operator=(const Report&) = delete;
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+ private:
+  void Conclude();
+
+  const QWidget& window_;
+  std::function<void(QMargins)> framed_;
+  bool mapped_ = false;
+  bool done_ = false;
+};
+
+}  // namespace window_frame
