@@ -69,7 +69,7 @@ Control* Child(QWidget* form, const char* name = nullptr) {
 
 QWidget* VisibleWindow() {
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->inherits("TForm") && widget->isVisible()) return widget;
+    if (!widget->inherits("QDialog") && widget->isVisible()) return widget;
   Fail("no window is visible");
 }
 

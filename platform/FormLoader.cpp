@@ -146,8 +146,8 @@ void SetTextColor(QWidget& widget, const QColor& color) {
 
 // Calls the window class's handler `handler`(TObject* Sender) on every
 // click of the button.
-void Connect(const Properties& properties, QPushButton& button, QWidget& window, const std::string& handler) {
-  const QMetaObject* meta = window.metaObject();
+void Connect(const Properties& properties, QPushButton& button, TForm& form, const std::string& handler) {
+  const QMetaObject* meta = form.metaObject();
   QMetaMethod method;
   for (int i = TForm::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
     if (meta->method(i).name() == handler.c_str() && meta->method(i).parameterTypes() == QList<QByteArray>{"TObject*"})
@@ -155,10 +155,10 @@ void Connect(const Properties& properties, QPushButton& button, QWidget& window,
   if (!method.isValid())
     properties.Fail(*properties.Find("OnClick"),
                     std::string(meta->className()) + " has no handler " + handler + "(TObject* Sender)");
-  QObject::connect(&button, &QPushButton::clicked, &window,
-                   [&window, method, sender = static_cast<TObject*>(&button)] {
+  QObject::connect(&button, &QPushButton::clicked, &form,
+                   [&form, method, sender = static_cast<TObject*>(&button)] {
                      Application->Dispatch([&] {
-                       if (!method.invoke(&window, Qt::DirectConnection, Q_ARG(TObject*, sender)))
+                       if (!method.invoke(&form, Qt::DirectConnection, Q_ARG(TObject*, sender)))
                          throw std::logic_error("the handler " + method.name().toStdString() + " cannot be called");
                      });
                    });
@@ -177,27 +177,27 @@ Control Made(Widget* widget) {
 }
 
 // Each kind of control: made in its window, with its own properties set.
-Control MakeLabel(const Properties& properties, QWidget& window) {
-  auto* label = new LabelWidget(&window);
+Control MakeLabel(const Properties& properties, TForm& form) {
+  auto* label = new LabelWidget(&QtSide::Of(form));
   if (auto caption = properties.Text("Caption")) label->handle.SetCaption(caption->toStdString());
   return Made(label);
 }
 
-Control MakeButton(const Properties& properties, QWidget& window) {
-  auto* button = new ButtonWidget(&window);
+Control MakeButton(const Properties& properties, TForm& form) {
+  auto* button = new ButtonWidget(&QtSide::Of(form));
   if (auto caption = properties.Text("Caption")) button->setText(*caption);
-  if (auto handler = properties.Identifier("OnClick")) Connect(properties, *button, window, *handler);
+  if (auto handler = properties.Identifier("OnClick")) Connect(properties, *button, form, *handler);
   return Made(button);
 }
 
-Control MakeEdit(const Properties& properties, QWidget& window) {
-  auto* edit = new EditWidget(&window);
+Control MakeEdit(const Properties& properties, TForm& form) {
+  auto* edit = new EditWidget(&QtSide::Of(form));
   if (auto text = properties.Text("Text")) edit->setText(*text);
   return Made(edit);
 }
 
-Control MakeImage(const Properties& properties, QWidget& window) {
-  auto* box = new PictureBox(&window);
+Control MakeImage(const Properties& properties, TForm& form) {
+  auto* box = new PictureBox(&QtSide::Of(form));
   if (auto picture = properties.Text("Picture")) {
     try {
       box->SetPicture(TJPEGImage::FromResource(*picture));
@@ -210,7 +210,7 @@ Control MakeImage(const Properties& properties, QWidget& window) {
 
 struct ControlKind {
   std::string_view className;
-  Control (*make)(const Properties& properties, QWidget& window);
+  Control (*make)(const Properties& properties, TForm& form);
   std::set<std::string, std::less<>> properties;  // besides the place, the font and ControlProperties
 };
 
@@ -231,7 +231,7 @@ struct Binder {
 
   void LoadForm(const Object& top) {
     const Properties properties(top, file, {"Caption", "Color", "PixelsPerInch", "TextHeight"});
-    const std::string className = window.metaObject()->className();
+    const std::string className = form.metaObject()->className();
     if (top.className != className) properties.Fail("this layout is of " + top.className + ", not of " + className);
     window.setObjectName(QString::fromStdString(top.name));
     form.SetDesignedFrame(properties.Place());
@@ -258,11 +258,12 @@ struct Binder {
     if (!object.children.empty()) throw layout::Error(file, object.children.front().line, "a control holds no objects");
     const auto kind = std::find_if(std::begin(ControlKinds), std::end(ControlKinds),
                                    [&](const ControlKind& k) { return k.className == object.className; });
-    if (kind == std::end(ControlKinds)) throw layout::Error(file, object.line, "unknown control class " + object.className);
+    if (kind == std::end(ControlKinds))
+      throw layout::Error(file, object.line, "unknown control class " + object.className);
     auto own = kind->properties;
     own.insert(ControlProperties.begin(), ControlProperties.end());
     const Properties properties(object, file, own);
-    const Control control = kind->make(properties, window);
+    const Control control = kind->make(properties, form);
     control.widget->setObjectName(QString::fromStdString(object.name));
     Bind(object, properties, control.handle);
 
@@ -289,7 +290,7 @@ struct Binder {
 
   // Sets the window class's member of the control's name to its handle.
   void Bind(const Object& object, const Properties& properties, const QVariant& handle) {
-    const QMetaObject* meta = window.metaObject();
+    const QMetaObject* meta = form.metaObject();
     const int index = meta->indexOfProperty(object.name.c_str());
     if (index < TForm::staticMetaObject.propertyCount())
       properties.Fail(std::string(meta->className()) + " has no control named " + object.name);
@@ -298,11 +299,11 @@ struct Binder {
     if (member.metaType() != handle.metaType())
       properties.Fail(object.name + " is a " + member.typeName() + " in " + meta->className() + ", not a " +
                       object.className);
-    member.write(&window, handle);
+    member.write(&form, handle);
   }
 
   void CheckEveryMemberBound(const Object& top) const {
-    const QMetaObject* meta = window.metaObject();
+    const QMetaObject* meta = form.metaObject();
     for (int i = TForm::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
       if (!bound.contains(meta->property(i).name()))
         throw layout::Error(file, top.line, std::string(meta->className()) + "'s control " +

@@ -58,7 +58,7 @@ class PictureBox : public QWidget {
 
 // The widget behind a window or a control.
 struct QtSide {
-  static QWidget& Of(TForm& form) { return form; }
+  static QWidget& Of(TForm& form);
   static QWidget& Of(TControl& control) { return control.widget_; }
   static QLabel& Of(TLabel& label) { return label.As<QLabel>(); }
   static QLineEdit& Of(TEdit& edit) { return edit.As<QLineEdit>(); }

@@ -35,7 +35,8 @@ namespace {
 void Settle() {
   QCoreApplication::processEvents();
   if (const auto visible = VisibleWindows(); visible.size() == 1 && !QApplication::activeModalWidget())
-    if (!QTest::qWaitForWindowActive(Widget(visible.front()), 2000)) ADD_FAILURE() << "the window did not become active";
+    if (!QTest::qWaitForWindowActive(Widget(visible.front()), 2000))
+      ADD_FAILURE() << "the window did not become active";
 }
 
 }  // namespace
