@@ -4,7 +4,9 @@
 // Prints rows and samples for the table program.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -12,18 +14,15 @@
 #include <set>
 
 #include "platform/Application.h"
-#include "platform/Controls.h"
-#include "platform/Forms.h"
-#include "platform/Picture.h"
+#include "platform/QtSide.h"
+#include "support/DecodeProbe.h"
+#include "support/QuizFacts.h"
 #include "windows/Program.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto Timeout = std::chrono::seconds(5);
-
-const char* const Answers[] = {"billentyűzet", "cd író",    "fülhallgató", "floppy",   "GPS",      "merevlemez egység",
-                               "botkormány",   "képernyő", "nyomtató",    "PDA",      "pen drive"};
 
 [[noreturn]] void Fail(const QString& what) {
   std::fprintf(stderr, "transitions: %s\n", what.toUtf8().constData());
@@ -68,9 +67,9 @@ Control* Child(QWidget* form, const char* name = nullptr) {
   return control;
 }
 
-TForm* VisibleWindow() {
+QWidget* VisibleWindow() {
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* form = qobject_cast<TForm*>(widget); form && form->isVisible()) return form;
+    if (!widget->inherits("QDialog") && widget->isVisible()) return widget;
   Fail("no window is visible");
 }
 
@@ -85,16 +84,16 @@ void WaitPainted(const QWidget* widget) {
 }
 
 // What a window shows once it is up: its picture, or the window itself.
-const QWidget* Content(TForm* form) {
-  const auto* image = form->findChild<TImage*>("Image1");
-  return image ? static_cast<const QWidget*>(image) : form;
+const QWidget* Content(QWidget* form) {
+  const auto* image = form->findChild<QWidget*>("Image1");
+  return image ? image : form;
 }
 
 // "Kész": until the verdict box is painted; then, from the box's closing,
 // until "Tovább" is painted.
-void Check(TForm* form) {
+void Check(QWidget* form) {
   const QString title = form->windowTitle();
-  auto* next = Child<TButton>(form, "Button2");
+  auto* next = Child<QPushButton>(form, "Button2");
   Clock::time_point closing;
   QTimer poll;
   poll.setInterval(0);
@@ -113,40 +112,40 @@ void Check(TForm* form) {
     box->buttons().front()->click();
   });
   poll.start();
-  Child<TButton>(form, "Button1")->click();
+  Child<QPushButton>(form, "Button1")->click();
   if (poll.isActive()) Fail(title + ": no verdict box came up");
   WaitPainted(next);
   ReportStep(title + ": box closed → Tovább shown", closing);
 }
 
 // "Tovább": until the next window is painted with its picture.
-TForm* Advance(TForm* form) {
+QWidget* Advance(QWidget* form) {
   probe->Forget();
   const auto start = Clock::now();
-  Child<TButton>(form, "Button2")->click();
-  TForm* shown = VisibleWindow();
+  Child<QPushButton>(form, "Button2")->click();
+  QWidget* shown = VisibleWindow();
   WaitPainted(Content(shown));
   ReportStep(form->windowTitle() + ": Tovább → " + shown->windowTitle() + " painted", start);
   return shown;
 }
 
 void RunQuiz(int decodedBefore) {
-  TForm* form = Application->MainForm();
+  QWidget* form = &QtSide::Of(*Application->MainForm());
   WaitPainted(form);
   Report("pictures decoded before the start window is painted", "pictures", "-", "all==0",
-         TJPEGImage::DecodeCount() - decodedBefore);
+         DecodingsStarted() - decodedBefore);
   probe->Forget();
   const auto start = Clock::now();
-  Child<TButton>(form, "Button1")->click();
+  Child<QPushButton>(form, "Button1")->click();
   form = VisibleWindow();
   WaitPainted(Content(form));
   ReportStep("Kezd → " + form->windowTitle() + " painted", start);
-  for (const char* answer : Answers) {
-    Child<TEdit>(form)->setText(QString::fromUtf8(answer));
+  for (const char* answer : facts::CorrectAnswers) {
+    Child<QLineEdit>(form)->setText(QString::fromUtf8(answer));
     Check(form);
     form = Advance(form);
   }
-  Child<TButton>(form, "Button1")->click();
+  Child<QPushButton>(form, "Button1")->click();
 }
 
 }  // namespace
@@ -159,13 +158,13 @@ int main(int argc, char** argv) {
   probe = &paints;
   qApp->installEventFilter(&paints);
   for (int run = 0; run < runs; ++run) {
-    const int decodedBefore = TJPEGImage::DecodeCount();
+    const int decodedBefore = DecodingsStarted();
     probe->Forget();
     CreateWindows();
     QTimer::singleShot(0, [decodedBefore] { RunQuiz(decodedBefore); });
     Application->Run();
     Report("pictures decoded in one run of the quiz", "pictures", "-", "all==11",
-           TJPEGImage::DecodeCount() - decodedBefore);
+           DecodingsStarted() - decodedBefore);
   }
   return 0;
 }

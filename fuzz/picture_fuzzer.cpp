@@ -4,7 +4,6 @@
 // palette display, and draws in its picture box.
 #include <QByteArray>
 #include <QImage>
-#include <QPainter>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,18 +13,16 @@
 
 #include "FuzzMain.h"
 #include "platform/Picture.h"
+#include "platform/QtSide.h"
 
 namespace {
 
-std::unique_ptr<TJPEGImage> ReadHeader(const QByteArray& bytes) {
-  try {
-    return std::make_unique<TJPEGImage>(bytes);
-  } catch (const std::runtime_error&) {
-    return nullptr;
-  }
-}
+// Made once: a widget and its canvas cost more than reading most inputs.
+PictureBox* box = nullptr;
+QImage* canvas = nullptr;
 
-void Decode(TJPEGImage& picture) {
+void Decode(TJPEGImage& picture, bool palette) {
+  TJPEGImage::SetPaletteDisplay(palette);
   std::string error;
   const QImage& bitmap = picture.Bitmap(&error);
   if (bitmap.isNull() == error.empty()) std::abort();  // a null bitmap comes with its reason, and only then
@@ -36,22 +33,25 @@ void Decode(TJPEGImage& picture) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   StartOffscreen();
+  box = new PictureBox(nullptr);
+  box->resize(64, 48);
+  canvas = new QImage(box->size(), QImage::Format_RGB32);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  for (const bool palette : {true, false}) {
-    TJPEGImage::SetPaletteDisplay(palette);
-    auto picture = ReadHeader(bytes);
-    if (!picture) return 0;
-    Decode(*picture);
-    if (palette) continue;
-    TImage box;
-    box.resize(64, 48);
-    box.SetPicture(std::move(picture));
-    QImage canvas(box.size(), QImage::Format_RGB32);
-    box.render(&canvas);
+  std::unique_ptr<TJPEGImage> picture;
+  try {
+    picture = std::make_unique<TJPEGImage>(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  } catch (const std::runtime_error&) {
+    return 0;
   }
+  // The header once, decoded twice: a copy keeps what the header said.
+  TJPEGImage forPalette = *picture;
+  Decode(forPalette, true);
+  Decode(*picture, false);
+  box->SetPicture(std::move(picture));
+  box->render(canvas);
+  box->SetPicture(nullptr);
   return 0;
 }

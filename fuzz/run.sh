@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Runs each fuzzer for the given number of seconds (default 60) on a corpus
 # in the fuzz build folder, seeded with the committed layouts and pictures
-# and with the inputs in fuzz/regressions/ that once found a fault.
+# and with the inputs in fuzz/regressions/ that once found a fault. Names
+# after the seconds (layout_fuzzer, picture_fuzzer) run only those.
 # Fails on the first crash, hang, leak or out-of-memory; the input that
 # caused it is left in the build folder as crash-*, timeout-*, leak-* or oom-*.
+# An input that runs longer than TIMEOUT seconds (default 10) is a hang: the
+# clock is the wall's, so a long run on a busy machine wants more.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-fuzz"
 seconds=${1:-60}
+only=("${@:2}")
+timeout=${TIMEOUT:-10}
 
 export LSAN_OPTIONS="suppressions=$root/tests/leaks/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -15,10 +20,11 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 run() {
   local fuzzer=$1 corpus="$build/corpus/$1" seed
   shift
+  [ ${#only[@]} -eq 0 ] || [[ " ${only[*]} " == *" $fuzzer "* ]] || return 0
   mkdir -p "$corpus"
   for seed in "${@:2}"; do cp -n "$seed" "$corpus/"; done
   echo "$fuzzer: ${seconds}s"
-  "$build/fuzz/$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$build/fuzz/$fuzzer" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/" "$1" "$corpus" >"$build/$fuzzer.log" 2>&1 ||
     { tail -n 60 "$build/$fuzzer.log" >&2; return 1; }
   grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done)' "$build/$fuzzer.log"

@@ -4,49 +4,72 @@
 #include <QKeyEvent>
 #include <limits>
 
-TLabel::TLabel() {
+#include "QtSide.h"
+
+namespace {
+
+void FitToText(QLabel& label) {
+  const QFontMetrics metrics(label.font());
+  const QString shown = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
+  // Italic glyphs may reach past their advance; keep them inside the label.
+  const int width = std::max(metrics.horizontalAdvance(shown), metrics.boundingRect(shown).right() + 1);
+  label.setFixedSize(width, metrics.height());
+}
+
+}  // namespace
+
+void TControl::Show() { widget_.show(); }
+
+void TControl::Hide() {
+  const bool hadFocus = widget_.window()->focusWidget() == &widget_;
+  widget_.hide();
+  if (hadFocus) widget_.window()->setFocus(Qt::OtherFocusReason);
+}
+
+void TControl::SetFocus() { widget_.setFocus(Qt::OtherFocusReason); }
+
+TLabel::TLabel(QLabel& label) : TControl(label) {}
+
+std::string TLabel::Caption() const { return As<QLabel>().text().toStdString(); }
+
+void TLabel::SetCaption(std::string_view caption) {
+  auto& label = As<QLabel>();
+  label.setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  FitToText(label);
+}
+
+TEdit::TEdit(QLineEdit& edit) : TControl(edit) {}
+
+std::string TEdit::Text() const { return As<QLineEdit>().text().toStdString(); }
+
+TButton::TButton(QPushButton& button) : TControl(button) {}
+
+LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextFormat(Qt::PlainText);
   setMargin(0);
   setIndent(0);
-  FitToText();
+  FitToText(*this);
 }
 
-std::string TLabel::Caption() const { return text().toStdString(); }
-
-void TLabel::SetCaption(std::string_view caption) {
-  setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-  FitToText();
-}
-
-void TLabel::changeEvent(QEvent* event) {
+void LabelWidget::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitToText();
+  if (event->type() == QEvent::FontChange) FitToText(*this);
 }
 
-void TLabel::FitToText() {
-  const QFontMetrics metrics(font());
-  const QString shown = text().isEmpty() ? QStringLiteral(" ") : text();
-  // Italic glyphs may reach past their advance; keep them inside the label.
-  const int width = std::max(metrics.horizontalAdvance(shown), metrics.boundingRect(shown).right() + 1);
-  setFixedSize(width, metrics.height());
-}
-
-TEdit::TEdit() {
+EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(std::numeric_limits<int>::max());
   setFocusPolicy(Qt::StrongFocus);
 }
 
-std::string TEdit::Text() const { return text().toStdString(); }
-
-TButton::TButton() {
+ButtonWidget::ButtonWidget(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setDefault(false);
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
+void ButtonWidget::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     if (!event->isAutoRepeat()) click();
@@ -54,4 +77,3 @@ void TButton::keyPressEvent(QKeyEvent* event) {
   }
   QPushButton::keyPressEvent(event);
 }
-

@@ -1,63 +1,61 @@
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QWidget>
 #include <string>
 #include <string_view>
 
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QWidget;
+struct QtSide;
+
 using TObject = QObject;
 
-// What every control offers the window code.
-template <class Widget>
-class TControl : public Widget {
+// What every control offers the window code: a handle on a widget of the
+// platform's own, living as long as that widget.
+class TControl {
  public:
-  void Show() { this->show(); }
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
 
+  void Show();
   // A hidden control that held its window's focus (also while another
   // window is active) leaves it to the window itself, not to the next
   // control, so that the next Tab starts from the window.
-  void Hide() {
-    const bool hadFocus = this->window()->focusWidget() == this;
-    this->hide();
-    if (hadFocus) this->window()->setFocus(Qt::OtherFocusReason);
+  void Hide();
+  void SetFocus();
+
+ protected:
+  explicit TControl(QWidget& widget) : widget_(widget) {}
+  ~TControl() = default;
+  template <class Widget>
+  Widget& As() const {
+    return static_cast<Widget&>(widget_);
   }
 
-  void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
-  bool Visible() const { return this->isVisibleTo(this->window()); }
+ private:
+  friend struct QtSide;
+  QWidget& widget_;
 };
 
 // A label that sizes itself to its one-line text, growing to the right.
-class TLabel : public TControl<QLabel> {
-  Q_OBJECT
+class TLabel : public TControl {
  public:
-  TLabel();
+  explicit TLabel(QLabel& label);
   std::string Caption() const;
   void SetCaption(std::string_view caption);
-
- protected:
-  void changeEvent(QEvent* event) override;
-
- private:
-  void FitToText();
 };
 
 // A one-line entry field with no length limit and no case conversion.
-class TEdit : public TControl<QLineEdit> {
-  Q_OBJECT
+class TEdit : public TControl {
  public:
-  TEdit();
+  explicit TEdit(QLineEdit& edit);
   std::string Text() const;
 };
 
 // A push button, pressed by a click, or by Enter or space while focused.
-class TButton : public TControl<QPushButton> {
-  Q_OBJECT
+class TButton : public TControl {
  public:
-  TButton();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  explicit TButton(QPushButton& button);
 };
-

@@ -13,6 +13,7 @@
 #include "Graphics.h"
 #include "Layout.h"
 #include "Picture.h"
+#include "QtSide.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ using layout::Value;
 const std::set<std::string, std::less<>> FontProperties{"Font.Charset", "Font.Color", "Font.Height", "Font.Name",
                                                         "Font.Style"};
 const std::set<std::string, std::less<>> PlaceProperties{"Left", "Top", "Width", "Height"};
+const std::set<std::string, std::less<>> ControlProperties{"Visible", "TabOrder", "ParentFont"};
 
 // The properties of one object, checked against what its class accepts.
 class Properties {
@@ -142,8 +144,86 @@ void SetTextColor(QWidget& widget, const QColor& color) {
   widget.setPalette(palette);
 }
 
+// Calls the window class's handler `handler`(TObject* Sender) on every
+// click of the button.
+void Connect(const Properties& properties, QPushButton& button, TForm& form, const std::string& handler) {
+  const QMetaObject* meta = form.metaObject();
+  QMetaMethod method;
+  for (int i = TForm::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
+    if (meta->method(i).name() == handler.c_str() && meta->method(i).parameterTypes() == QList<QByteArray>{"TObject*"})
+      method = meta->method(i);
+  if (!method.isValid())
+    properties.Fail(*properties.Find("OnClick"),
+                    std::string(meta->className()) + " has no handler " + handler + "(TObject* Sender)");
+  QObject::connect(&button, &QPushButton::clicked, &form,
+                   [&form, method, sender = static_cast<TObject*>(&button)] {
+                     Application->Dispatch([&] {
+                       if (!method.invoke(&form, Qt::DirectConnection, Q_ARG(TObject*, sender)))
+                         throw std::logic_error("the handler " + method.name().toStdString() + " cannot be called");
+                     });
+                   });
+}
+
+// A control made from its layout: its widget, and the handle that the
+// window class's member of its name is set to.
+struct Control {
+  QWidget* widget;
+  QVariant handle;
+};
+
+template <class Widget>
+Control Made(Widget* widget) {
+  return {widget, QVariant::fromValue(&widget->handle)};
+}
+
+// Each kind of control: made in its window, with its own properties set.
+Control MakeLabel(const Properties& properties, TForm& form) {
+  auto* label = new LabelWidget(&QtSide::Of(form));
+  if (auto caption = properties.Text("Caption")) label->handle.SetCaption(caption->toStdString());
+  return Made(label);
+}
+
+Control MakeButton(const Properties& properties, TForm& form) {
+  auto* button = new ButtonWidget(&QtSide::Of(form));
+  if (auto caption = properties.Text("Caption")) button->setText(*caption);
+  if (auto handler = properties.Identifier("OnClick")) Connect(properties, *button, form, *handler);
+  return Made(button);
+}
+
+Control MakeEdit(const Properties& properties, TForm& form) {
+  auto* edit = new EditWidget(&QtSide::Of(form));
+  if (auto text = properties.Text("Text")) edit->setText(*text);
+  return Made(edit);
+}
+
+Control MakeImage(const Properties& properties, TForm& form) {
+  auto* box = new PictureBox(&QtSide::Of(form));
+  if (auto picture = properties.Text("Picture")) {
+    try {
+      box->SetPicture(TJPEGImage::FromResource(*picture));
+    } catch (const std::exception& error) {
+      properties.Fail(*properties.Find("Picture"), error.what());
+    }
+  }
+  return Made(box);
+}
+
+struct ControlKind {
+  std::string_view className;
+  Control (*make)(const Properties& properties, TForm& form);
+  std::set<std::string, std::less<>> properties;  // besides the place, the font and ControlProperties
+};
+
+const ControlKind ControlKinds[] = {
+    {"TLabel", MakeLabel, {"Caption"}},
+    {"TButton", MakeButton, {"Caption", "OnClick"}},
+    {"TEdit", MakeEdit, {"Text"}},
+    {"TImage", MakeImage, {"Picture"}},
+};
+
 struct Binder {
   TForm& form;
+  QWidget& window;
   const std::string& file;
   std::optional<Properties::Font> formFont;
   std::vector<std::pair<std::int32_t, QWidget*>> tabOrder;
@@ -153,21 +233,21 @@ struct Binder {
     const Properties properties(top, file, {"Caption", "Color", "PixelsPerInch", "TextHeight"});
     const std::string className = form.metaObject()->className();
     if (top.className != className) properties.Fail("this layout is of " + top.className + ", not of " + className);
-    form.setObjectName(QString::fromStdString(top.name));
+    window.setObjectName(QString::fromStdString(top.name));
     form.SetDesignedFrame(properties.Place());
-    if (auto caption = properties.Text("Caption")) form.setWindowTitle(*caption);
+    if (auto caption = properties.Text("Caption")) window.setWindowTitle(*caption);
     if (auto color = properties.Color("Color")) {
-      QPalette palette = form.palette();
+      QPalette palette = window.palette();
       palette.setColor(QPalette::Window, *color);
-      form.setPalette(palette);
-      form.setAutoFillBackground(true);
+      window.setPalette(palette);
+      window.setAutoFillBackground(true);
     }
     // Fonts are set in pixels, so the design's scale needs no conversion.
     for (const char* scale : {"PixelsPerInch", "TextHeight"})
       if (auto value = properties.Integer(scale); value && *value <= 0)
         properties.Fail(*properties.Find(scale), std::string(scale) + ": a positive number expected");
     formFont = properties.OwnFont();
-    if (formFont) form.setFont(formFont->font);
+    if (formFont) window.setFont(formFont->font);
 
     for (const Object& child : top.children) LoadControl(child);
     CheckEveryMemberBound(top);
@@ -176,46 +256,27 @@ struct Binder {
 
   void LoadControl(const Object& object) {
     if (!object.children.empty()) throw layout::Error(file, object.children.front().line, "a control holds no objects");
-    std::set<std::string, std::less<>> own{"Visible", "TabOrder", "ParentFont"};
-    QWidget* control = nullptr;
-    if (object.className == "TLabel") {
-      control = new TLabel;
-      own.insert("Caption");
-    } else if (object.className == "TButton") {
-      control = new TButton;
-      own.insert({"Caption", "OnClick"});
-    } else if (object.className == "TEdit") {
-      control = new TEdit;
-      own.insert("Text");
-    } else if (object.className == "TImage") {
-      control = new TImage;
-      own.insert("Picture");
-    } else {
+    const auto kind = std::find_if(std::begin(ControlKinds), std::end(ControlKinds),
+                                   [&](const ControlKind& k) { return k.className == object.className; });
+    if (kind == std::end(ControlKinds))
       throw layout::Error(file, object.line, "unknown control class " + object.className);
-    }
-    control->setParent(&form);
-    control->setObjectName(QString::fromStdString(object.name));
+    auto own = kind->properties;
+    own.insert(ControlProperties.begin(), ControlProperties.end());
     const Properties properties(object, file, own);
-    Bind(object, properties, control);
+    const Control control = kind->make(properties, form);
+    control.widget->setObjectName(QString::fromStdString(object.name));
+    Bind(object, properties, control.handle);
 
-    control->setGeometry(properties.Place());
-    ApplyFont(properties, *control);
-    if (auto caption = properties.Text("Caption")) {
-      if (auto* label = qobject_cast<TLabel*>(control))
-        label->SetCaption(caption->toStdString());
-      else
-        static_cast<TButton*>(control)->setText(*caption);
-    }
-    if (auto text = properties.Text("Text")) static_cast<TEdit*>(control)->setText(*text);
-    if (auto visible = properties.Boolean("Visible")) control->setVisible(*visible);
+    control.widget->setGeometry(properties.Place());
+    ApplyFont(properties, *control.widget);
+    if (auto visible = properties.Boolean("Visible")) control.widget->setVisible(*visible);
     if (auto order = properties.Integer("TabOrder")) {
-      if (control->focusPolicy() == Qt::NoFocus) properties.Fail(*properties.Find("TabOrder"), object.name + " takes no focus");
-      tabOrder.emplace_back(*order, control);
-    } else if (control->focusPolicy() != Qt::NoFocus) {
-      tabOrder.emplace_back(std::numeric_limits<std::int32_t>::max(), control);
+      if (control.widget->focusPolicy() == Qt::NoFocus)
+        properties.Fail(*properties.Find("TabOrder"), object.name + " takes no focus");
+      tabOrder.emplace_back(*order, control.widget);
+    } else if (control.widget->focusPolicy() != Qt::NoFocus) {
+      tabOrder.emplace_back(std::numeric_limits<std::int32_t>::max(), control.widget);
     }
-    if (auto handler = properties.Identifier("OnClick")) Connect(properties, *static_cast<TButton*>(control), *handler);
-    if (auto picture = properties.Text("Picture")) LoadPicture(properties, *static_cast<TImage*>(control), *picture);
   }
 
   void ApplyFont(const Properties& properties, QWidget& control) const {
@@ -227,20 +288,18 @@ struct Binder {
     SetTextColor(control, font->color);
   }
 
-  // Stores the control in the window class's member of the same name.
-  void Bind(const Object& object, const Properties& properties, QWidget* control) {
+  // Sets the window class's member of the control's name to its handle.
+  void Bind(const Object& object, const Properties& properties, const QVariant& handle) {
     const QMetaObject* meta = form.metaObject();
     const int index = meta->indexOfProperty(object.name.c_str());
     if (index < TForm::staticMetaObject.propertyCount())
       properties.Fail(std::string(meta->className()) + " has no control named " + object.name);
     if (!bound.insert(object.name).second) properties.Fail(object.name + " is laid out twice");
     const QMetaProperty member = meta->property(index);
-    const QMetaObject* memberClass = member.metaType().metaObject();
-    if (!memberClass || !control->metaObject()->inherits(memberClass))
+    if (member.metaType() != handle.metaType())
       properties.Fail(object.name + " is a " + member.typeName() + " in " + meta->className() + ", not a " +
                       object.className);
-    QObject* pointer = control;
-    member.write(&form, QVariant(member.metaType(), &pointer));
+    member.write(&form, handle);
   }
 
   void CheckEveryMemberBound(const Object& top) const {
@@ -249,36 +308,6 @@ struct Binder {
       if (!bound.contains(meta->property(i).name()))
         throw layout::Error(file, top.line, std::string(meta->className()) + "'s control " +
                                                 meta->property(i).name() + " is not in the layout");
-  }
-
-  void Connect(const Properties& properties, TButton& button, const std::string& handler) const {
-    const QMetaObject* meta = form.metaObject();
-    int index = -1;
-    for (int i = TForm::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
-      const QMetaMethod method = meta->method(i);
-      if (method.name() == handler.c_str() && method.parameterCount() == 1 &&
-          method.parameterTypes().front() == "TObject*")
-        index = i;
-    }
-    if (index < 0)
-      properties.Fail(*properties.Find("OnClick"),
-                      std::string(meta->className()) + " has no handler " + handler + "(TObject* Sender)");
-    TForm* target = &form;
-    QObject::connect(&button, &QPushButton::clicked, target, [target, index, sender = &button] {
-      Application->Dispatch([&] {
-        TObject* argument = sender;
-        void* arguments[] = {nullptr, &argument};
-        QMetaObject::metacall(target, QMetaObject::InvokeMetaMethod, index, arguments);
-      });
-    });
-  }
-
-  void LoadPicture(const Properties& properties, TImage& image, const QString& name) const {
-    try {
-      image.SetPicture(TJPEGImage::FromResource(name));
-    } catch (const std::exception& error) {
-      properties.Fail(*properties.Find("Picture"), error.what());
-    }
   }
 
   void SetTabOrder() {
@@ -291,5 +320,5 @@ struct Binder {
 }  // namespace
 
 void LoadLayout(TForm& form, std::string_view text, const std::string& file) {
-  Binder{form, file, std::nullopt, {}, {}}.LoadForm(layout::Parse(text, file));
+  Binder{form, QtSide::Of(form), file, std::nullopt, {}, {}}.LoadForm(layout::Parse(text, file));
 }

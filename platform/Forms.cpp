@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "Application.h"
+#include "QtSide.h"
 #include "WindowFrame.h"
 
 namespace {
@@ -12,7 +13,26 @@ std::optional<QMargins> knownFrame;
 
 }  // namespace
 
-TForm::TForm() : QWidget(nullptr, Qt::Window) { setFocusPolicy(Qt::NoFocus); }
+// The Qt window behind a form.
+class TForm::Window : public QWidget {
+ public:
+  explicit Window(TForm& form) : QWidget(nullptr, Qt::Window), form_(form) { setFocusPolicy(Qt::NoFocus); }
+  using QWidget::create;
+  using QWidget::destroy;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    form_.ClosedThroughFrame();
+  }
+
+ private:
+  TForm& form_;
+};
+
+QWidget& QtSide::Of(TForm& form) { return *form.window_; }
+
+TForm::TForm() : window_(std::make_unique<Window>(*this)) {}
 
 TForm::~TForm() = default;
 
@@ -26,21 +46,21 @@ void TForm::SetVisible(bool visible) {
     Conceal();
     return;
   }
-  if (!isVisible()) {
-    create();
+  if (!window_->isVisible()) {
+    window_->create();
     PlaceAsDesigned(ExpectedFrame());
-    frameReport_ = std::make_unique<window_frame::Report>(*this, [this](QMargins frame) {
+    frameReport_ = std::make_unique<window_frame::Report>(*window_, [this](QMargins frame) {
       knownFrame = frame;
       if (frame != placedWith_) PlaceAsDesigned(frame);
     });
-    show();
+    window_->show();
   }
-  activateWindow();
+  window_->activateWindow();
 }
 
 void TForm::Show() {
   SetVisible(true);
-  raise();
+  window_->raise();
 }
 
 void TForm::Close() {
@@ -52,8 +72,7 @@ void TForm::Close() {
 
 // Closing any window through its frame ends the program, as "closing the
 // main window" does; otherwise a hidden quiz would go on with no window.
-void TForm::closeEvent(QCloseEvent* event) {
-  event->ignore();
+void TForm::ClosedThroughFrame() {
   if (TForm* main = Application->MainForm()) main->Close();
   if (Application->MainForm() != this) Conceal();
 }
@@ -62,10 +81,10 @@ void TForm::closeEvent(QCloseEvent* event) {
 // backing store above all; showing it again makes all that anew. Later,
 // not now: the hiding may come from an event of this very window.
 void TForm::Conceal() {
-  hide();
+  window_->hide();
   frameReport_.reset();
   QTimer::singleShot(0, this, [this] {
-    if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
+    if (window_->isHidden() && window_->testAttribute(Qt::WA_WState_Created)) window_->destroy();
   });
 }
 
@@ -73,14 +92,14 @@ void TForm::Conceal() {
 // frame of all; the first is asked for where the window manager answers.
 QMargins TForm::ExpectedFrame() {
   if (knownFrame) return *knownFrame;
-  return window_frame::Requested(*this).value_or(NominalFrame);
+  return window_frame::Requested(*window_).value_or(NominalFrame);
 }
 
 // The client area is placed, where the window manager puts it as it is:
 // the frame then comes out at the designed place.
 void TForm::PlaceAsDesigned(QMargins frame) {
   placedWith_ = frame;
-  const qreal ratio = devicePixelRatioF();
-  setGeometry(window_frame::FromScreenPixels(
+  const qreal ratio = window_->devicePixelRatioF();
+  window_->setGeometry(window_frame::FromScreenPixels(
       window_frame::ToScreenPixels(designedFrame_, ratio).marginsRemoved(frame), ratio));
 }

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <QMargins>
+#include <QObject>
 #include <QRect>
-#include <QWidget>
 #include <memory>
 #include <optional>
 
 namespace window_frame {
 class Report;
 }
+struct QtSide;
 
-// A top-level window laid out from its layout file.
-class TForm : public QWidget {
+// A top-level window laid out from its layout file: the window code's
+// handle on a Qt window of the platform's own (platform/QtSide.h). A
+// QObject, so that the window classes can name their controls and
+// handlers to the layout loader.
+class TForm : public QObject {
   Q_OBJECT
  public:
   TForm();
@@ -19,10 +23,8 @@ class TForm : public QWidget {
 
   // Shown at its designed place and size, and made the active window.
   void SetVisible(bool visible);
-  bool Visible() const { return isVisible(); }
   // Made visible and raised above the other windows.
   void Show();
-  void Hide() { SetVisible(false); }
   // Hides the window; for the main window, ends the application instead.
   void Close();
 
@@ -37,14 +39,15 @@ class TForm : public QWidget {
   // screen pixels, once it has framed one.
   static std::optional<QMargins> KnownFrame();
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
+  friend struct QtSide;
+  class Window;
+  void ClosedThroughFrame();
   void Conceal();
   QMargins ExpectedFrame();
   void PlaceAsDesigned(QMargins frame);
 
+  std::unique_ptr<Window> window_;
   QRect designedFrame_;
   QMargins placedWith_;
   std::unique_ptr<window_frame::Report> frameReport_;

@@ -15,11 +15,11 @@
 // clang-format on
 
 #include "Dialogs.h"
+#include "QtSide.h"
 
 namespace {
 
 bool paletteDisplay = false;
-int decodeCount = 0;
 
 // Bounds on what a damaged or hostile file may make the decoder allocate;
 // the quiz's own pictures are far smaller.
@@ -111,8 +111,6 @@ TJPEGImage::TJPEGImage(QByteArray bytes) : bytes_(std::move(bytes)) {
   const bool read = WithDecoder(bytes_, error, [this](jpeg_decompress_struct& info) {
     width_ = static_cast<int>(info.image_width);
     height_ = static_cast<int>(info.image_height);
-    grayscale_ = info.jpeg_color_space == JCS_GRAYSCALE;
-    multipleScans_ = jpeg_has_multiple_scans(&info);
   });
   if (!read) throw std::runtime_error("not a JPEG picture: " + error);
 }
@@ -126,7 +124,6 @@ std::unique_ptr<TJPEGImage> TJPEGImage::FromResource(const QString& name) {
 const QImage& TJPEGImage::Bitmap(std::string* error) {
   if (attempted_) return bitmap_;
   attempted_ = true;
-  ++decodeCount;
   std::string failure;
   const bool decoded = WithDecoder(bytes_, failure, [this](jpeg_decompress_struct& info) {
     ApplyDecoderSettings(info);
@@ -153,20 +150,22 @@ const QImage& TJPEGImage::Bitmap(std::string* error) {
 }
 
 void TJPEGImage::SetPaletteDisplay(bool palette) { paletteDisplay = palette; }
-bool TJPEGImage::PaletteDisplay() { return paletteDisplay; }
-int TJPEGImage::DecodeCount() { return decodeCount; }
 
-TImage::TImage() {
+TImage::TImage(PictureBox& box) : TControl(box) {}
+
+void TImage::SetPicture(std::unique_ptr<TJPEGImage> picture) { As<PictureBox>().SetPicture(std::move(picture)); }
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void TImage::SetPicture(std::unique_ptr<TJPEGImage> picture) {
+void PictureBox::SetPicture(std::unique_ptr<TJPEGImage> picture) {
   picture_ = std::move(picture);
   update();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent*) {
   if (!picture_) return;
   std::string error;
   const QImage& bitmap = picture_->Bitmap(&error);

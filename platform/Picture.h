@@ -19,8 +19,6 @@ class TJPEGImage {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool Grayscale() const { return grayscale_; }
-  bool ProgressiveEncoding() const { return multipleScans_; }
 
   // Decodes on the first call; the bitmap, or a null image when the
   // picture cannot be decoded. `error` then says why, once.
@@ -29,33 +27,21 @@ class TJPEGImage {
   // On a display of 8 bits a pixel or fewer, pictures are reduced to at
   // most 236 colours with dithering and kept with a palette.
   static void SetPaletteDisplay(bool palette);
-  static bool PaletteDisplay();
-
-  // How many pictures have been decoded in this process.
-  static int DecodeCount();
 
  private:
   QByteArray bytes_;
   int width_ = 0;
   int height_ = 0;
-  bool grayscale_ = false;
-  bool multipleScans_ = false;
   bool attempted_ = false;
   QImage bitmap_;
 };
 
+class PictureBox;
+
 // A picture box: shows its picture at natural size from its top-left
 // corner, clipped to the box; elsewhere the window's colour shows.
-class TImage : public TControl<QWidget> {
-  Q_OBJECT
+class TImage : public TControl {
  public:
-  TImage();
+  explicit TImage(PictureBox& box);
   void SetPicture(std::unique_ptr<TJPEGImage> picture);
-  TJPEGImage* Picture() const { return picture_.get(); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  std::unique_ptr<TJPEGImage> picture_;
 };

@@ -4,4 +4,4 @@
 #include <string>
 
 // Decimal text of an integer: digits only, a minus sign only when negative.
-std::string IntToStr(std::int32_t value);
+inline std::string IntToStr(std::int32_t value) { return std::to_string(value); }

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "support/Driver.h"
+#include "support/QuizFacts.h"
 #include "windows/Unit1.h"
 #include "windows/Unit13.h"
 
@@ -56,14 +57,14 @@ TEST_P(FrameClose, EndsTheProgramWithStatusZeroAndNoWindowLeft) {
       Click(Form1->Button1);
       const int answered = closing.state == State::AwaitingAnswer ? closing.question - 1 : closing.question;
       for (int q = 1; q <= std::min(answered, 11); ++q) {
-        Answer(q, CorrectAnswers[q - 1]);
+        Answer(q, facts::CorrectAnswers[q - 1]);
         if (q < closing.question) Click(QuestionWindow(q).next);
       }
       if (closing.state == State::AwaitingAnswer) Type("félig");
       closed = closing.state == State::Result ? static_cast<TForm*>(Form13) : QuestionWindow(closing.question).form;
     }
     ASSERT_EQ(VisibleWindows(), std::vector<TForm*>{closed});
-    closed->close();
+    Widget(closed)->close();
     // The main window goes with the loop, once this handler has returned.
     if (closed != Form1) {
       EXPECT_TRUE(VisibleWindows().empty());
@@ -83,10 +84,11 @@ std::vector<std::string> RunClosingEachBox(Dismiss dismiss, int& status) {
     Click(Form1->Button1);
     for (int q = 1; q <= 11; ++q) {
       const Question window = QuestionWindow(q);
-      seen.push_back(Answer(q, q % 2 ? CorrectAnswers[q - 1] : QString("rossz"), dismiss).toStdString());
+      seen.push_back(Answer(q, q % 2 ? facts::CorrectAnswers[q - 1] : "rossz", dismiss)
+                         .toStdString());
       seen.push_back(window.score->Caption());
-      seen.push_back(window.check->isVisible() ? "Kész shown" : "Kész hidden");
-      seen.push_back(window.next->isVisible() ? "Tovább shown" : "Tovább hidden");
+      seen.push_back(Widget(window.check)->isVisible() ? "Kész shown" : "Kész hidden");
+      seen.push_back(Widget(window.next)->isVisible() ? "Tovább shown" : "Tovább hidden");
       seen.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
       seen.push_back(std::to_string(VisibleTopLevels().size()) + " windows");
       Click(window.next);

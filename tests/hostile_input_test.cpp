@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "support/Driver.h"
+#include "support/QuizFacts.h"
 #include "windows/Unit1.h"
 #include "windows/Unit13.h"
 
@@ -26,7 +27,7 @@ using namespace driver;
 // The question whose window is showing; 0 when none is.
 int CurrentQuestion() {
   for (int q = 1; q <= 11; ++q)
-    if (QuestionWindow(q).form->isVisible()) return q;
+    if (Widget(QuestionWindow(q).form)->isVisible()) return q;
   return 0;
 }
 
@@ -101,7 +102,7 @@ struct Hostile {
   std::function<QString(int question)> entryAfter = {};
 };
 
-QString Answer(int q) { return CorrectAnswers[q - 1]; }
+QString Answer(int q) { return facts::CorrectAnswers[q - 1]; }
 
 // Keys pressed while a question window shows; a storm stops at "Vége".
 void Storm(int times, const std::function<void(int)>& keys) {
@@ -138,24 +139,25 @@ const Hostile Cases[] = {
     {"TypingAndClicksWhileTheBoxIsOpen", [](int q, const Question&) { Type(Answer(q)); }, true,
      [](const Question& w) {
        Type("zzz");
-       TypeThroughWindow(w.form, "zzz");
-       ClickThroughWindow(w.check);
-       ClickThroughWindow(w.entry);
+       TypeThroughWindow(Widget(w.form), "zzz");
+       ClickThroughWindow(Widget(w.check));
+       ClickThroughWindow(Widget(w.entry));
        QCoreApplication::processEvents();
      },
      Answer},
     {"DoubleClickOnKesz",
      [](int q, const Question& w) {
        Type(Answer(q));
-       QTest::mouseDClick(w.check, Qt::LeftButton);
+       QTest::mouseDClick(Widget(w.check), Qt::LeftButton);
        QCoreApplication::processEvents();
      },
      true},
     {"DoubleClickOnKeszThroughTheWindow",
      [](int q, const Question& w) {
        Type(Answer(q));
-       QTest::mouseDClick(w.form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          w.check->mapTo(w.form, w.check->rect().center()));
+       QPushButton* check = Widget(w.check);
+       QTest::mouseDClick(Widget(w.form)->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          check->mapTo(check->window(), check->rect().center()));
        QCoreApplication::processEvents();
      },
      true},
@@ -202,9 +204,9 @@ TEST_P(HostileInput, EachWindowGivesOneVerdictAndTheQuizRunsOnToVege) {
       const Question window = QuestionWindow(q);
       hostile.act(q, window);
       if (CurrentQuestion() != q) continue;
-      if (window.check->isVisible()) Click(window.check);
+      if (Widget(window.check)->isVisible()) Click(window.check);
       if (hostile.entryAfter) {
-        EXPECT_EQ(window.entry->text(), hostile.entryAfter(q)) << "question " << q;
+        EXPECT_EQ(Widget(window.entry)->text(), hostile.entryAfter(q)) << "question " << q;
       }
       if (CurrentQuestion() == q) Click(window.next);
     }

@@ -8,7 +8,9 @@
 
 #include "platform/Application.h"
 #include "platform/Picture.h"
+#include "support/DecodeProbe.h"
 #include "support/Driver.h"
+#include "support/QuizFacts.h"
 #include "windows/Unit1.h"
 #include "windows/Unit13.h"
 
@@ -125,12 +127,10 @@ TEST(PictureFiles, QuestionSevenHasNoJfifAndItsTablesFollowTheFrame) {
 
 TEST(Picture, LoadingReadsTheHeaderOnly) {
   for (int q = 1; q <= 11; ++q) {
-    const int before = TJPEGImage::DecodeCount();
+    const int before = DecodingsStarted();
     TJPEGImage picture(Embedded(q));
     EXPECT_EQ(QSize(picture.Width(), picture.Height()), Codings[q - 1].size) << q;
-    EXPECT_EQ(picture.ProgressiveEncoding(), Codings[q - 1].progressive) << q;
-    EXPECT_FALSE(picture.Grayscale()) << q;
-    EXPECT_EQ(TJPEGImage::DecodeCount(), before) << q;
+    EXPECT_EQ(DecodingsStarted(), before) << q;
   }
 }
 
@@ -184,20 +184,27 @@ TEST(Picture, ADecodingFaultGivesANullBitmapAndAReasonOnce) {
   EXPECT_TRUE(again.empty()) << "reported twice";
 }
 
+// What a question window's picture box is to show.
+QImage Decoded(int question) {
+  TJPEGImage picture(Embedded(question));
+  return picture.Bitmap();
+}
+
 // The box on screen: the picture where it reaches, the window colour
 // elsewhere, nothing outside the box.
 TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
   RunProgram([] {
     WalkThroughQuiz([](int q, const Question& window) {
-      const QRect box = window.image->geometry();
-      const QImage shot = window.form->grab().toImage();
-      const QImage& bitmap = window.image->Picture()->Bitmap();
-      const QColor background = window.form->palette().color(QPalette::Window);
+      const QRect box = Widget(window.image)->geometry();
+      EXPECT_EQ(box, facts::QuestionWindows[q - 1].picture) << "question " << q;
+      const QImage shot = Widget(window.form)->grab().toImage();
+      const QImage bitmap = Decoded(q);
+      const QColor background = Widget(window.form)->palette().color(QPalette::Window);
       // Where a control lies over the box (question 11's entry field on its
       // bottom row), the control shows.
       const auto covered = [&](QPoint p) {
-        for (QWidget* child : window.form->findChildren<QWidget*>())
-          if (child != window.image && child->isVisible() && child->geometry().contains(p)) return true;
+        for (QWidget* child : Widget(window.form)->findChildren<QWidget*>())
+          if (child != Widget(window.image) && child->isVisible() && child->geometry().contains(p)) return true;
         return false;
       };
       int mismatches = 0, uncovered = 0;
@@ -224,12 +231,11 @@ TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
 TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
   RunProgram([] {
     WalkThroughQuiz([](int q, const Question& window) {
-      const QRect box = window.image->geometry();
-      const QImage shot = window.form->grab().toImage();
-      const QColor background = window.form->palette().color(QPalette::Window);
-      const QImage& bitmap = window.image->Picture()->Bitmap();
+      const QRect box = Widget(window.image)->geometry();
+      const QImage shot = Widget(window.form)->grab().toImage();
+      const QColor background = Widget(window.form)->palette().color(QPalette::Window);
+      const QImage bitmap = Decoded(q);
       if (q == 1) {  // the top 209 rows, and a 42-pixel strip at the right
-        EXPECT_EQ(box.size(), QSize(417, 209));
         EXPECT_EQ(shot.pixelColor(box.x() + 374, box.y() + 208), bitmap.pixelColor(374, 208));
         EXPECT_EQ(shot.pixelColor(box.x() + 375, box.y()), background);
         EXPECT_EQ(shot.pixelColor(box.right(), box.bottom()), background);
@@ -242,7 +248,7 @@ TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
         EXPECT_EQ(shot.pixelColor(box.right(), box.bottom()), bitmap.pixelColor(168, 184));
       }
       if (q == 11) {  // the entry field below the box hides nothing of the picture
-        EXPECT_GT(window.entry->y(), box.y() + bitmap.height() - 1);
+        EXPECT_GT(Widget(window.entry)->y(), box.y() + bitmap.height() - 1);
         EXPECT_EQ(shot.pixelColor(box.x(), box.y() + 239), bitmap.pixelColor(0, 239));
       }
     });
@@ -251,17 +257,17 @@ TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
 
 TEST(PictureBoxes, EachPictureIsDecodedOnItsFirstPaintAndNeverAgain) {
   RunProgram([] {
-    const int start = TJPEGImage::DecodeCount();
-    Form1->repaint();
-    EXPECT_EQ(TJPEGImage::DecodeCount(), start) << "a picture was decoded before its window was shown";
+    const int start = DecodingsStarted();
+    Widget(Form1)->repaint();
+    EXPECT_EQ(DecodingsStarted(), start) << "a picture was decoded before its window was shown";
     Click(Form1->Button1);
     for (int q = 1; q <= 11; ++q) {
       const Question window = QuestionWindow(q);
-      window.form->repaint();
-      EXPECT_EQ(TJPEGImage::DecodeCount(), start + q) << "question " << q;
+      Widget(window.form)->repaint();
+      EXPECT_EQ(DecodingsStarted(), start + q) << "question " << q;
       Answer(q, "");
-      window.form->repaint();
-      EXPECT_EQ(TJPEGImage::DecodeCount(), start + q) << "decoded again after the verdict box, question " << q;
+      Widget(window.form)->repaint();
+      EXPECT_EQ(DecodingsStarted(), start + q) << "decoded again after the verdict box, question " << q;
       Click(window.next);
     }
     Click(Form13->Button1);
@@ -275,12 +281,12 @@ TEST(PictureBoxes, APictureThatCannotBeDecodedShowsTheErrorBoxAndTheProgramGoesO
   std::vector<Box> boxes;
   const int status = RunLoop([&] {
     AnswerNextBox(Dismiss::Enter, &boxes);
-    probe->repaint();
+    Widget(probe)->repaint();
     QApplication::processEvents();
     for (int i = 0; i < 100 && boxes.empty(); ++i) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    probe->repaint();
-    EXPECT_TRUE(probe->isVisible());
-    probe->close();
+    Widget(probe)->repaint();
+    EXPECT_TRUE(Widget(probe)->isVisible());
+    Widget(probe)->close();
   });
   EXPECT_EQ(status, 0);
   ASSERT_EQ(boxes.size(), 1u) << "one error box, once";

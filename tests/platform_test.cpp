@@ -1,5 +1,5 @@
 // The platform: layout files, the main-window rule, the verdict and error
-// boxes, and start-up without a display.
+// boxes, start-up without a display, and the score text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FormLoader.h"
 #include "platform/Layout.h"
+#include "platform/SysUtils.h"
 #include "support/Driver.h"
 
 // A window class of the tests' own, laid out by tests/layouts/Probe.layout.
@@ -48,11 +49,11 @@ TEST(Layout, BindsControlsAndHandlersByName) {
   ASSERT_NE(probe.Label1, nullptr);
   ASSERT_NE(probe.Button1, nullptr);
   EXPECT_EQ(probe.Label1->Caption(), "It's");
-  EXPECT_EQ(probe.Label1->pos(), QPoint(10, 20));
-  EXPECT_EQ(probe.Button1->geometry(), QRect(30, 40, 75, 25));
-  EXPECT_EQ(probe.windowTitle(), "Próba");
+  EXPECT_EQ(Widget(probe.Label1)->pos(), QPoint(10, 20));
+  EXPECT_EQ(Widget(probe.Button1)->geometry(), QRect(30, 40, 75, 25));
+  EXPECT_EQ(Widget(&probe)->windowTitle(), "Próba");
   EXPECT_EQ(probe.DesignedFrame(), QRect(100, 50, 696, 480));
-  EXPECT_EQ(probe.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Highlight));
+  EXPECT_EQ(Widget(&probe)->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Highlight));
 }
 
 struct Fault {
@@ -137,15 +138,15 @@ TEST(Application, ClosingTheMainWindowEndsTheLoopOthersOnlyHide) {
   Application->CreateForm(other, "Probe.layout");
   EXPECT_EQ(Application->MainForm(), main);
   const int status = RunLoop([&] {
-    EXPECT_TRUE(main->isVisible());
-    EXPECT_FALSE(other->isVisible());
+    EXPECT_TRUE(Widget(main)->isVisible());
+    EXPECT_FALSE(Widget(other)->isVisible());
     other->Show();
     other->Close();
-    EXPECT_FALSE(other->isVisible());
+    EXPECT_FALSE(Widget(other)->isVisible());
     main->SetVisible(false);
     other->SetVisible(true);
     main->Close();
-    EXPECT_TRUE(other->isVisible()) << "closing the main window ends the loop only after the handler";
+    EXPECT_TRUE(Widget(other)->isVisible()) << "closing the main window ends the loop only after the handler";
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(main, nullptr) << "the windows are destroyed after the loop";
@@ -182,9 +183,9 @@ TEST(ErrorBox, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
     Click(probe->Button1);
     AnswerNextBox(Dismiss::Enter, &boxes);
     Press(Qt::Key_Return);
-    EXPECT_TRUE(probe->isVisible());
+    EXPECT_TRUE(Widget(probe)->isVisible());
     clicks = probe->clicks;
-    probe->close();
+    Widget(probe)->close();
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(clicks, 2);
@@ -230,6 +231,14 @@ TEST(StartUp, QtsDebuggingOutputAskedForPassesThroughBeforeTheOneLine) {
   const QStringList lines = output.split('\n', Qt::SkipEmptyParts);
   ASSERT_FALSE(lines.isEmpty());
   EXPECT_EQ(lines.back(), "szamitogep: cannot open the display (could not connect to display :97531)");
+}
+
+TEST(ScoreText, IsPlainDecimal) {
+  const std::vector<std::pair<std::int32_t, std::string>> table{
+      {0, "0"}, {1, "1"}, {9, "9"}, {10, "10"}, {11, "11"}, {-1, "-1"},
+      {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"},
+  };
+  for (const auto& [value, text] : table) EXPECT_EQ(IntToStr(value), text);
 }
 
 }  // namespace

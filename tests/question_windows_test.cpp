@@ -6,16 +6,13 @@
 #include <set>
 
 #include "support/Driver.h"
+#include "support/QuizFacts.h"
 #include "windows/Unit1.h"
 #include "windows/Unit13.h"
 
 namespace {
 
 using namespace driver;
-
-// Designed outer top-left corners of question windows 1 to 11.
-const QPoint Places[11] = {{114, 112}, {114, 112}, {114, 112}, {199, 112}, {114, 112}, {114, 112},
-                           {192, 114}, {114, 112}, {114, 112}, {114, 114}, {114, 112}};
 
 void Start() { Click(Form1->Button1); }
 
@@ -42,12 +39,12 @@ TEST_P(CompleteRun, EndsWithTheScoreAndItsRatingAndStatusZero) {
   const int status = RunProgram([&] {
     Start();
     std::vector<QString> texts;
-    for (int q = 1; q <= 11; ++q) texts.push_back(q <= accepted ? CorrectAnswers[q - 1] : QString("nem tudom"));
+    for (int q = 1; q <= 11; ++q) texts.push_back(q <= accepted ? facts::CorrectAnswers[q - 1] : "nem tudom");
     AnswerAll(texts);
     EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form13});
     scoreShown = QString::fromStdString(Form13->Label2->Caption());
     ratingShown = QString::fromStdString(Form13->Label4->Caption());
-    EXPECT_EQ(QApplication::focusWidget(), Form13->Button1);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Form13->Button1));
     Click(Form13->Button1);
     EXPECT_TRUE(VisibleWindows().empty());
   });
@@ -112,14 +109,14 @@ TEST(QuestionWindows, ScoreChangesOnlyOnceTheVerdictBoxIsClosed) {
       const int before = Form1->Score;
       const std::string labelBefore = window.score->Caption();
       EXPECT_EQ(labelBefore, q == 1 ? "" : std::to_string(before));
-      Type(CorrectAnswers[q - 1]);
+      Type(facts::CorrectAnswers[q - 1]);
       int scoreWhileOpen = -1;
       std::string labelWhileOpen;
       bool checkVisibleWhileOpen = false;
       AnswerNextBox(Dismiss::Enter, nullptr, [&] {
         scoreWhileOpen = Form1->Score;
         labelWhileOpen = window.score->Caption();
-        checkVisibleWhileOpen = window.check->isVisible() && !window.next->isVisible();
+        checkVisibleWhileOpen = Widget(window.check)->isVisible() && !Widget(window.next)->isVisible();
       });
       Click(window.check);
       EXPECT_EQ(scoreWhileOpen, before) << "question " << q;
@@ -127,12 +124,12 @@ TEST(QuestionWindows, ScoreChangesOnlyOnceTheVerdictBoxIsClosed) {
       EXPECT_TRUE(checkVisibleWhileOpen) << "question " << q;
       EXPECT_EQ(Form1->Score, before + 1);
       EXPECT_EQ(window.score->Caption(), std::to_string(before + 1));
-      EXPECT_FALSE(window.check->isVisible());
-      EXPECT_TRUE(window.next->isVisible());
+      EXPECT_FALSE(Widget(window.check)->isVisible());
+      EXPECT_TRUE(Widget(window.next)->isVisible());
       GoOn(q);
     }
     // Two digits: the label has grown to the right of its fixed left edge.
-    EXPECT_GT(Form13->Label2->width(), 15);
+    EXPECT_GT(Widget(Form13->Label2)->width(), 15);
     Click(Form13->Button1);
   });
 }
@@ -143,9 +140,10 @@ TEST(QuestionWindows, EachArrivesAloneAtItsPlaceWithTheFocusInItsEntry) {
     for (int q = 1; q <= 11; ++q) {
       const Question window = QuestionWindow(q);
       EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{window.form}) << "question " << q;
-      EXPECT_EQ(window.form->DesignedFrame(), QRect(Places[q - 1], QSize(696, 480))) << "question " << q;
-      EXPECT_EQ(window.form->frameGeometry().topLeft(), Places[q - 1]) << "question " << q;
-      EXPECT_EQ(QApplication::focusWidget(), window.entry) << "question " << q;
+      const QPoint place = facts::QuestionWindows[q - 1].place;
+      EXPECT_EQ(window.form->DesignedFrame(), QRect(place, facts::FrameSize)) << "question " << q;
+      EXPECT_EQ(Widget(window.form)->frameGeometry().topLeft(), place) << "question " << q;
+      EXPECT_EQ(QApplication::focusWidget(), Widget(window.entry)) << "question " << q;
       Answer(q, "x");
       EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{window.form}) << "question " << q;
       GoOn(q);
@@ -160,10 +158,10 @@ TEST(QuestionWindows, EnterInTheEntryPressesNothing) {
     Start();
     for (int q = 1; q <= 11; ++q) {
       const Question window = QuestionWindow(q);
-      Type(CorrectAnswers[q - 1]);
+      Type(facts::CorrectAnswers[q - 1]);
       Press(Qt::Key_Return);
       Press(Qt::Key_Enter, Qt::KeypadModifier);
-      EXPECT_TRUE(window.check->isVisible()) << "question " << q;
+      EXPECT_TRUE(Widget(window.check)->isVisible()) << "question " << q;
       EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "question " << q;
       EXPECT_EQ(Form1->Score, q - 1);
       AnswerNextBox(Dismiss::Enter);
@@ -181,9 +179,9 @@ TEST(QuestionWindows, AfterKeszTabReachesTheFirstVisibleControlInTabOrder) {
     for (int q = 1; q <= 11; ++q) {
       const Question window = QuestionWindow(q);
       Answer(q, "");
-      EXPECT_EQ(QApplication::focusWidget(), window.form) << "no control holds the focus in question " << q;
+      EXPECT_EQ(QApplication::focusWidget(), Widget(window.form)) << "no control holds the focus in question " << q;
       Press(Qt::Key_Tab);
-      QWidget* expected = tovabbFirst.contains(q) ? static_cast<QWidget*>(window.next) : window.entry;
+      QWidget* expected = tovabbFirst.contains(q) ? static_cast<QWidget*>(Widget(window.next)) : Widget(window.entry);
       EXPECT_EQ(QApplication::focusWidget(), expected) << "question " << q;
       GoOn(q);
     }
@@ -198,8 +196,8 @@ TEST(QuestionWindows, TextTypedAfterKeszChangesNothing) {
       const Question window = QuestionWindow(q);
       Answer(q, "rossz");
       window.entry->SetFocus();
-      window.entry->clear();
-      Type(CorrectAnswers[q - 1]);
+      Widget(window.entry)->clear();
+      Type(facts::CorrectAnswers[q - 1]);
       Press(Qt::Key_Return);
       EXPECT_EQ(Form1->Score, 0);
       EXPECT_EQ(window.score->Caption(), "0");
@@ -215,10 +213,11 @@ TEST(QuestionWindows, TovabbIsPressedBySpaceAndTheVerdictBoxByEveryMeans) {
   const int status = RunProgram([&] {
     Press(Qt::Key_Space);
     for (int q = 1; q <= 11; ++q) {
-      EXPECT_EQ(Answer(q, CorrectAnswers[q - 1], ways[q % 5]), "jó válasz");
+      EXPECT_EQ(Answer(q, facts::CorrectAnswers[q - 1], ways[q % 5]), "jó válasz");
       Press(Qt::Key_Tab);
-      if (QApplication::focusWidget() != QuestionWindow(q).next) Press(Qt::Key_Tab);
-      ASSERT_EQ(QApplication::focusWidget(), QuestionWindow(q).next);
+      QWidget* const next = Widget(QuestionWindow(q).next);
+      if (QApplication::focusWidget() != next) Press(Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget(), next);
       Press(q % 2 ? Qt::Key_Space : Qt::Key_Return);
     }
     EXPECT_EQ(Form1->Score, 11);

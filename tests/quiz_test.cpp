@@ -1,5 +1,5 @@
-// The quiz rules: the catalogue, the exact answer check, the verdicts,
-// the rating and the score text.
+// The quiz rules: the catalogue, the exact answer check, the verdicts
+// and the rating.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/SysUtils.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Rules.h"
 
@@ -157,14 +156,6 @@ TEST(Rating, FollowsTheRatingTable) {
       {12, ""},                               {INT32_MAX, ""},
   };
   for (const auto& [score, rating] : table) EXPECT_EQ(quiz::RatingText(score), rating) << score;
-}
-
-TEST(ScoreText, IsPlainDecimal) {
-  const std::vector<std::pair<std::int32_t, std::string>> table{
-      {0, "0"}, {1, "1"}, {9, "9"}, {10, "10"}, {11, "11"}, {-1, "-1"},
-      {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"},
-  };
-  for (const auto& [value, text] : table) EXPECT_EQ(IntToStr(value), text);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "support/Driver.h"
+#include "support/QuizFacts.h"
 #include "windows/Unit1.h"
 #include "windows/Unit13.h"
 #include "windows/Unit2.h"
@@ -17,21 +18,18 @@ using namespace driver;
 TEST(StartUp, AllThirteenWindowsExistHiddenAndLaidOutBeforeTheFirstIsShown) {
   const int status = RunProgram([] {
     const auto windows = Windows();
-    ASSERT_EQ(windows.size(), 13u);
-    const QStringList captions{"Számítógép", "Első",      "Második",    "harmadik", "Negyedik",
-                               "Ötödik",     "Hatodik",   "Hetedik",    "Nyolcadik", "Kilencedik",
-                               "Tizedik",    "Tizenegyedik", "Vége"};
+    ASSERT_EQ(windows.size(), std::size(facts::AllWindows));
     for (std::size_t i = 0; i < windows.size(); ++i) {
       ASSERT_NE(windows[i], nullptr) << "Form" << i + 1;
-      EXPECT_EQ(windows[i]->windowTitle(), captions[static_cast<qsizetype>(i)]);
-      EXPECT_EQ(windows[i]->DesignedFrame().size(), QSize(696, 480));
+      EXPECT_EQ(Widget(windows[i])->windowTitle(), facts::AllWindows[i]->caption);
+      EXPECT_EQ(windows[i]->DesignedFrame(), QRect(facts::AllWindows[i]->place, facts::FrameSize));
     }
     EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form1});
     EXPECT_EQ(Form1->Score, 0);
     for (int q = 1; q <= 11; ++q) EXPECT_EQ(QuestionWindow(q).score->Caption(), "") << q;
     EXPECT_EQ(Form13->Label2->Caption(), "");
     EXPECT_EQ(Form13->Label4->Caption(), "");
-    Form1->close();
+    Widget(Form1)->close();
   });
   EXPECT_EQ(status, 0);
 }
@@ -40,36 +38,36 @@ TEST(StartWindow, ShowsTheTaskInSilverBoldItalicBookman) {
   RunProgram([] {
     EXPECT_EQ(Form1->Label1->Caption(), "Nevezd meg a számítógép részeit!");
     EXPECT_EQ(Form1->Label2->Caption(), " Csak kisbetűket használj! Ügyelj a helyesírásra!");
-    EXPECT_EQ(Form1->Button1->text(), "Kezd");
-    EXPECT_EQ(Form1->Label1->pos(), QPoint(144, 81));
-    EXPECT_EQ(Form1->Label2->pos(), QPoint(240, 192));
-    EXPECT_EQ(Form1->Button1->geometry(), QRect(520, 368, 75, 25));
+    EXPECT_EQ(Widget(Form1->Button1)->text(), "Kezd");
+    EXPECT_EQ(Widget(Form1->Label1)->pos(), QPoint(144, 81));
+    EXPECT_EQ(Widget(Form1->Label2)->pos(), QPoint(240, 192));
+    EXPECT_EQ(Widget(Form1->Button1)->geometry(), QRect(facts::StartWindow.button, facts::ButtonSize));
     for (TLabel* label : {Form1->Label1, Form1->Label2}) {
-      const QFontInfo face(label->font());
+      const QFontInfo face(Widget(label)->font());
       EXPECT_TRUE(face.family().startsWith("URW Bookman")) << face.family().toStdString();
       EXPECT_TRUE(face.bold() && face.italic());
-      EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+      EXPECT_EQ(Widget(label)->palette().color(QPalette::WindowText), QColor(192, 192, 192));
     }
-    EXPECT_EQ(Form1->Label1->font().pixelSize(), 24);
-    EXPECT_EQ(Form1->Label2->font().pixelSize(), 16);
-    EXPECT_EQ(Form1->Button1->font().pixelSize(), 15);
-    EXPECT_EQ(Form1->palette().color(QPalette::Window), QColor(58, 110, 165));
+    EXPECT_EQ(Widget(Form1->Label1)->font().pixelSize(), 24);
+    EXPECT_EQ(Widget(Form1->Label2)->font().pixelSize(), 16);
+    EXPECT_EQ(Widget(Form1->Button1)->font().pixelSize(), 15);
+    EXPECT_EQ(Widget(Form1)->palette().color(QPalette::Window), QColor(58, 110, 165));
     // The labels have been drawn with real glyphs: silver pixels in their box.
-    const QImage shot = Form1->grab().toImage();
+    const QImage shot = Widget(Form1)->grab().toImage();
     int silver = 0;
-    const QRect box = Form1->Label1->geometry();
+    const QRect box = Widget(Form1->Label1)->geometry();
     for (int y = box.top(); y <= box.bottom(); ++y)
       for (int x = box.left(); x <= box.right(); ++x) silver += shot.pixelColor(x, y) == QColor(192, 192, 192);
     EXPECT_GT(silver, 500) << "the task line was drawn without glyphs";
-    EXPECT_GT(Form1->Label1->width(), 350);
-    Form1->close();
+    EXPECT_GT(Widget(Form1->Label1)->width(), 350);
+    Widget(Form1)->close();
   });
 }
 
 TEST(StartWindow, FocusIsOnKezdWhenShown) {
   RunProgram([] {
-    EXPECT_EQ(QApplication::focusWidget(), Form1->Button1);
-    Form1->close();
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Form1->Button1));
+    Widget(Form1)->close();
   });
 }
 
@@ -86,12 +84,12 @@ TEST_P(Kezd, HidesTheStartWindowAndShowsQuestionWindowOneWithTheFocusInItsEntry)
     }
     EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form2});
     EXPECT_EQ(Application->MainForm(), Form1);
-    EXPECT_EQ(QApplication::focusWidget(), Form2->Edit1);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Form2->Edit1));
     EXPECT_EQ(Form2->Edit1->Text(), "");
     EXPECT_EQ(Form2->Label2->Caption(), "");
     EXPECT_EQ(Form1->Score, 0);
     // Closing a question window through its frame ends the program.
-    Form2->close();
+    Widget(Form2)->close();
     EXPECT_TRUE(VisibleWindows().empty());
   });
   EXPECT_EQ(status, 0);
@@ -102,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(ByEveryMeans, Kezd, testing::Values(Start::Click, Start
 TEST(StartWindow, ClosedBeforeKezdEndsTheProgramWithNoQuestionShown) {
   bool questionShown = false;
   const int status = RunProgram([&] {
-    Form1->close();
-    questionShown = !Form2->isHidden() || Form2->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    Widget(Form1)->close();
+    questionShown = !Widget(Form2)->isHidden() || Widget(Form2)->testAttribute(Qt::WA_WState_ExplicitShowHide);
     EXPECT_TRUE(VisibleWindows().empty() || VisibleWindows() == std::vector<TForm*>{Form1});
   });
   EXPECT_EQ(status, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Driver.h"
+#include "support/QuizFacts.h"
 #include "windows/Unit1.h"
 #include "windows/Unit13.h"
 
@@ -11,14 +12,14 @@ namespace {
 using namespace driver;
 
 TEST(Memcheck, CompleteRunFromKezdToVege) {
-  const QString answers[11] = {"billentyűzet", "cd író", "rossz", "floppy", "GPS", "",
-                               "botkormány", "képernyő", "nyomtató", "PDA", "pen drive"};
+  // Every answer right but a wrong one and an empty one.
+  const auto answer = [](int q) { return q == 3 ? "rossz" : q == 6 ? "" : facts::CorrectAnswers[q - 1]; };
   const Dismiss ways[] = {Dismiss::Enter, Dismiss::Escape, Dismiss::Space, Dismiss::ClickOk, Dismiss::CloseFrame};
   QString score;
   const int status = RunProgram([&] {
     Click(Form1->Button1);
     for (int q = 1; q <= 11; ++q) {
-      Answer(q, answers[q - 1], ways[q % 5]);
+      Answer(q, answer(q), ways[q % 5]);
       Click(QuestionWindow(q).next);
     }
     score = QString::fromStdString(Form13->Label2->Caption());

@@ -28,9 +28,6 @@
 
 namespace driver {
 
-const QString CorrectAnswers[11] = {"billentyűzet", "cd író", "fülhallgató", "floppy", "GPS", "merevlemez egység",
-                                    "botkormány", "képernyő", "nyomtató", "PDA", "pen drive"};
-
 namespace {
 
 // Lets the window system's events through, as after a user's action: a
@@ -38,7 +35,8 @@ namespace {
 void Settle() {
   QCoreApplication::processEvents();
   if (const auto visible = VisibleWindows(); visible.size() == 1 && !QApplication::activeModalWidget())
-    if (!QTest::qWaitForWindowActive(visible.front(), 2000)) ADD_FAILURE() << "the window did not become active";
+    if (!QTest::qWaitForWindowActive(Widget(visible.front()), 2000))
+      ADD_FAILURE() << "the window did not become active";
 }
 
 }  // namespace
@@ -67,7 +65,8 @@ int RunLoop(const std::function<void()>& script) {
   return Application->Run();
 }
 
-void Click(QWidget* widget) {
+void Click(TButton* button) {
+  QPushButton* widget = Widget(button);
   ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is not visible";
   QTest::mouseClick(widget, Qt::LeftButton);
   Settle();
@@ -174,7 +173,7 @@ std::vector<TForm*> Windows() {
 std::vector<TForm*> VisibleWindows() {
   std::vector<TForm*> visible;
   for (TForm* form : Windows())
-    if (form && form->isVisible()) visible.push_back(form);
+    if (form && Widget(form)->isVisible()) visible.push_back(form);
   return visible;
 }
 

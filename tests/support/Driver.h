@@ -12,11 +12,15 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
+#include "platform/QtSide.h"
 
 namespace driver {
 
-// One accepted answer of each question, typed as a pupil who knows them.
-extern const QString CorrectAnswers[11];
+// The Qt widget behind a window or a control, to look at it from outside.
+template <class Object>
+auto* Widget(Object* object) {
+  return &QtSide::Of(*object);
+}
 
 // Creates the thirteen windows, runs the message loop with `script` started
 // inside it, and returns the loop's exit status. A script that leaves the
@@ -25,7 +29,7 @@ int RunProgram(const std::function<void()>& script);
 // The same with whatever windows the test has created itself.
 int RunLoop(const std::function<void()>& script);
 
-void Click(QWidget* widget);
+void Click(TButton* button);
 // Types the text into the focused widget, one key event a character.
 void Type(const QString& text);
 // Presses and releases a key on the focused widget, or on the active window.
