@@ -1,6 +1,7 @@
 // The reference Qt Widgets program: one 696 x 480 window with one label in
 // the start window's font. With --quit-when-painted it ends after its
-// first paint.
+// first paint. Like the program, it loads no desktop theme plugin unless
+// QT_QPA_PLATFORMTHEME asks for one.
 
 #include <QApplication>
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME")) QGuiApplication::setDesktopSettingsAware(false);
   QApplication application(argc, argv);
   QFont::insertSubstitutions("Bookman Old Style", {"URW Bookman", "URW Bookman L"});
 

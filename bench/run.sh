@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 
-ensure_packages "${build_packages[@]}" libx11-dev libxdamage-dev xvfb openbox time
+ensure_packages "${build_packages[@]}" libx11-dev libxdamage-dev xvfb openbox time qt6-gtk-platformtheme
 runs=${RUNS:-20}
 bin="$root/build-bench"
 
@@ -35,7 +35,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$wor
 started+=($!)
 read -r -t 20 display <"$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
+# A bare X session: no desktop named, no theme plugin asked for.
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION \
+  GNOME_DESKTOP_SESSION_ID KDE_FULL_SESSION
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 started+=($!)
 "$bin/xwatch" wm 20
@@ -43,12 +45,17 @@ started+=($!)
 row "Start-up: szamitogep" ms "Start-up: minimal Qt" "median/ref<=1.2"
 row "Start-up: minimal Qt" ms - -
 row "Start-up: minimal Xlib" ms "Start-up: minimal Qt" -
+row "Start-up, GNOME session: szamitogep" ms "Start-up, GNOME session: minimal Qt" "median/ref<=1.2"
+row "Start-up, GNOME session: minimal Qt" ms - -
 startup() { sample "$1" "$("$bin/xwatch" start "$2" "${@:3}" 2>>"$log")"; }
 echo "Start-up: $runs runs of each program" >&2
 for ((run = 0; run < runs; run++)); do
   startup "Start-up: szamitogep" "Számítógép" "$bin/szamitogep/szamitogep"
   startup "Start-up: minimal Qt" "Minimal Qt" "$bin/minimal_qt"
   startup "Start-up: minimal Xlib" "Minimal Xlib" "$bin/minimal_x"
+  # As under GNOME, where Qt would load the GTK theme plugin if asked to.
+  XDG_CURRENT_DESKTOP=GNOME startup "Start-up, GNOME session: szamitogep" "Számítógép" "$bin/szamitogep/szamitogep"
+  XDG_CURRENT_DESKTOP=GNOME startup "Start-up, GNOME session: minimal Qt" "Minimal Qt" "$bin/minimal_qt"
 done
 
 # The rest in-process, on Qt's offscreen platform.
