@@ -132,6 +132,7 @@ QWidget* Advance(QWidget* form) {
 void RunQuiz(int decodedBefore) {
   QWidget* form = &QtSide::Of(*Application->MainForm());
   WaitPainted(form);
+  QCoreApplication::processEvents();  // what start-up left for the first idle moment
   Report("pictures decoded before the start window is painted", "pictures", "-", "all==0",
          DecodingsStarted() - decodedBefore);
   probe->Forget();

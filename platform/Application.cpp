@@ -2,14 +2,16 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLibraryInfo>
+#include <QResource>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "Forms.h"
 #include "Graphics.h"
 #include "Picture.h"
+#include "QtSide.h"
 
 #include <X11/Xlib.h>
 
@@ -69,6 +72,26 @@ void PassHeldMessages() {
   }
 }
 
+// Calls `painted` once, after the window's first paint has gone out to the
+// window system: from the event loop, once the paint's own event is done.
+class FirstPaint : public QObject {
+ public:
+  FirstPaint(QWidget& window, std::function<void()> painted) : painted_(std::move(painted)) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, painted_);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> painted_;
+};
+
 [[noreturn]] void DisplayLost() { Stop("the connection to the display was lost"); }
 
 // Once the display is open, Qt's messages go out as Qt prints them, but
@@ -117,6 +140,8 @@ TApplication* const Application = new TApplication;
 
 TApplication::TApplication() = default;
 
+TApplication::~TApplication() = default;
+
 void TApplication::Initialize() {
   static std::string name = ProgramName();
   static int argc = 1;
@@ -138,21 +163,38 @@ void TApplication::Initialize() {
   TJPEGImage::SetPaletteDisplay(QGuiApplication::primaryScreen()->depth() <= 8);
 }
 
-void TApplication::Adopt(TForm* form, std::function<void()> forget, const std::string& layout) {
-  windows_.push_back({std::unique_ptr<TForm>(form), std::move(forget)});
-  QFile file(QStringLiteral(":/layouts/") + QString::fromStdString(layout));
+void TApplication::Create(Recipe recipe) {
+  if (!windows_.empty() && !started_) {
+    waiting_.push_back(std::move(recipe));
+    return;
+  }
+  Make(recipe);
+}
+
+void TApplication::Make(Recipe& recipe) {
+  TForm* form = recipe.make();
+  windows_.push_back({std::unique_ptr<TForm>(form), std::move(recipe.forget)});
+  const QResource resource(QStringLiteral(":/layouts/") + QString::fromStdString(recipe.layout));
   try {
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(layout + ": no such layout in the program");
-    LoadLayout(*form, file.readAll().toStdString(), layout);
+    if (!resource.isValid()) throw std::runtime_error(recipe.layout + ": no such layout in the program");
+    // Stored uncompressed: read in place.
+    const QByteArray text = resource.uncompressedData();
+    LoadLayout(*form, std::string_view(text.constData(), static_cast<std::size_t>(text.size())), recipe.layout);
   } catch (const std::exception& error) {
     Stop(error.what());
   }
+}
+
+void TApplication::MakeWaitingForms() {
+  started_ = true;
+  for (Recipe& recipe : std::exchange(waiting_, {})) Make(recipe);
 }
 
 TForm* TApplication::MainForm() const { return windows_.empty() ? nullptr : windows_.front().form.get(); }
 
 int TApplication::Run() {
   if (TForm* main = MainForm(); main && !terminated_) {
+    firstPaint_ = std::make_unique<FirstPaint>(QtSide::Of(*main), [this] { MakeWaitingForms(); });
     main->Show();
     QApplication::exec();
   }
@@ -167,6 +209,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {
+  MakeWaitingForms();
   try {
     handler();
   } catch (const std::exception& error) {
@@ -177,6 +220,9 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 }
 
 void TApplication::DestroyForms() {
+  firstPaint_.reset();
+  waiting_.clear();
+  started_ = false;
   while (!windows_.empty()) {
     windows_.back().forget();
     windows_.pop_back();

@@ -6,24 +6,27 @@
 #include <vector>
 
 class QApplication;
+class QObject;
 class TForm;
 
 // The application object: creates the windows and runs the message loop.
 class TApplication {
  public:
   TApplication();
+  ~TApplication();
 
   // Opens the display; without one, says so in one line and exits with 1.
   void Initialize();
 
   // Creates a window from its class and its layout file (a resource of the
   // program, such as "Unit1.layout") into its reference. The first window
-  // created is the main window. A fault in the layout stops the program.
+  // created is the main window, made at once. The others asked for before
+  // the main window is first painted are made at the first idle moment
+  // after that paint, and in any case before a handler runs; until then
+  // their references stay null. A fault in a layout stops the program.
   template <class Form>
   void CreateForm(Form*& reference, const std::string& layout) {
-    auto* form = new Form;
-    reference = form;
-    Adopt(form, [&reference] { reference = nullptr; }, layout);
+    Create({layout, [&reference] { return reference = new Form; }, [&reference] { reference = nullptr; }});
   }
 
   // Shows the main window and handles input until the application is told
@@ -40,7 +43,16 @@ class TApplication {
   void Dispatch(const std::function<void()>& handler);
 
  private:
-  void Adopt(TForm* form, std::function<void()> forget, const std::string& layout);
+  // A window to make: its layout, how to make it into its reference, and
+  // how to clear that reference again.
+  struct Recipe {
+    std::string layout;
+    std::function<TForm*()> make;
+    std::function<void()> forget;
+  };
+  void Create(Recipe recipe);
+  void Make(Recipe& recipe);
+  void MakeWaitingForms();
   void DestroyForms();
 
   // Lives until the process ends: Qt's own statics must outlive it.
@@ -50,6 +62,12 @@ class TApplication {
     std::function<void()> forget;
   };
   std::vector<Window> windows_;
+  // The windows still to make once the main window has been painted.
+  std::vector<Recipe> waiting_;
+  std::unique_ptr<QObject> firstPaint_;
+  // From the main window's first paint, or the first handler, on, windows
+  // are made at once.
+  bool started_ = false;
   bool terminated_ = false;
 };
 

@@ -50,7 +50,6 @@ LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setMargin(0);
   setIndent(0);
-  FitToText(*this);
 }
 
 void LabelWidget::changeEvent(QEvent* event) {

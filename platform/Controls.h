@@ -39,7 +39,8 @@ class TControl {
   QWidget& widget_;
 };
 
-// A label that sizes itself to its one-line text, growing to the right.
+// A label that sizes itself to its one-line text, growing to the right,
+// whenever its caption or its font is set.
 class TLabel : public TControl {
  public:
   explicit TLabel(QLabel& label);

@@ -177,11 +177,9 @@ Control Made(Widget* widget) {
 }
 
 // Each kind of control: made in its window, with its own properties set.
-Control MakeLabel(const Properties& properties, TForm& form) {
-  auto* label = new LabelWidget(&QtSide::Of(form));
-  if (auto caption = properties.Text("Caption")) label->handle.SetCaption(caption->toStdString());
-  return Made(label);
-}
+// Its caption is set once its font is: a label measures its text in the
+// font it has.
+Control MakeLabel(const Properties&, TForm& form) { return Made(new LabelWidget(&QtSide::Of(form))); }
 
 Control MakeButton(const Properties& properties, TForm& form) {
   auto* button = new ButtonWidget(&QtSide::Of(form));
@@ -247,9 +245,11 @@ struct Binder {
       if (auto value = properties.Integer(scale); value && *value <= 0)
         properties.Fail(*properties.Find(scale), std::string(scale) + ": a positive number expected");
     formFont = properties.OwnFont();
-    if (formFont) window.setFont(formFont->font);
 
     for (const Object& child : top.children) LoadControl(child);
+    // Every control has been given its font already; set before them, the
+    // window's own would be loaded and measured in for nothing.
+    if (formFont) window.setFont(formFont->font);
     CheckEveryMemberBound(top);
     SetTabOrder();
   }
@@ -269,6 +269,8 @@ struct Binder {
 
     control.widget->setGeometry(properties.Place());
     ApplyFont(properties, *control.widget);
+    if (auto* label = dynamic_cast<LabelWidget*>(control.widget))
+      label->handle.SetCaption(properties.Text("Caption").value_or(QString()).toStdString());
     if (auto visible = properties.Boolean("Visible")) control.widget->setVisible(*visible);
     if (auto order = properties.Integer("TabOrder")) {
       if (control.widget->focusPolicy() == Qt::NoFocus)
@@ -285,6 +287,8 @@ struct Binder {
     const auto& font = parentFont ? formFont : own;
     if (!font) return;
     control.setFont(font->font);
+    // The face is loaded with the window, not at its first paint.
+    control.fontMetrics().height();
     SetTextColor(control, font->color);
   }
 

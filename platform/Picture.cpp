@@ -1,7 +1,7 @@
 #include "Picture.h"
 
-#include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -116,9 +116,10 @@ TJPEGImage::TJPEGImage(QByteArray bytes) : bytes_(std::move(bytes)) {
 }
 
 std::unique_ptr<TJPEGImage> TJPEGImage::FromResource(const QString& name) {
-  QFile file(QStringLiteral(":/pictures/") + name);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no picture " + name.toStdString() + " in the program");
-  return std::make_unique<TJPEGImage>(file.readAll());
+  const QResource resource(QStringLiteral(":/pictures/") + name);
+  if (!resource.isValid()) throw std::runtime_error("no picture " + name.toStdString() + " in the program");
+  // Stored uncompressed: read in place, not copied.
+  return std::make_unique<TJPEGImage>(resource.uncompressedData());
 }
 
 const QImage& TJPEGImage::Bitmap(std::string* error) {

@@ -279,8 +279,9 @@ TEST(PictureBoxes, APictureThatCannotBeDecodedShowsTheErrorBoxAndTheProgramGoesO
   Application->CreateForm(probe, "PictureProbe.layout");
   probe->Image1->SetPicture(std::make_unique<TJPEGImage>(CorruptProgressive()));
   std::vector<Box> boxes;
+  // The box comes from the window's first paint, which is before the script.
+  AnswerNextBox(Dismiss::Enter, &boxes);
   const int status = RunLoop([&] {
-    AnswerNextBox(Dismiss::Enter, &boxes);
     Widget(probe)->repaint();
     QApplication::processEvents();
     for (int i = 0; i < 100 && boxes.empty(); ++i) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);

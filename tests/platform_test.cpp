@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -113,23 +114,43 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"    Caption = 'It''s'", "    Picture = 'q01.jpg'", "13: unknown property Picture of TLabel"},
         Fault{"    Caption = 'It''s'", "    Caption = 'It''s' 'x'", "13: unexpected ''x'' at the end of the line"}));
 
-TEST(Layout, AMissingLayoutStopsStartUpWithStatusOne) {
-  EXPECT_EXIT(
-      {
-        TProbe* probe = nullptr;
-        Application->CreateForm(probe, "Missing.layout");
-      },
-      testing::ExitedWithCode(1), "Missing.layout: no such layout in the program");
+// A missing or faulty layout stops the program in one line, with status 1:
+// the main window's at once, a later window's once the main window has
+// been painted and the program is first idle.
+struct Stop {
+  const char* layout;
+  bool later;
+  const char* line;
+};
+
+void PrintTo(const Stop& stop, std::ostream* out) {
+  *out << stop.layout << (stop.later ? " of a later window" : " of the main window");
 }
 
-TEST(Layout, AFaultyLayoutStopsStartUpWithStatusOne) {
+class LayoutStops : public testing::TestWithParam<Stop> {};
+
+TEST_P(LayoutStops, TheProgramWithStatusOne) {
   EXPECT_EXIT(
       {
+        TProbe* main = nullptr;
         TProbe* probe = nullptr;
-        Application->CreateForm(probe, "Faulty.layout");
+        if (GetParam().later) Application->CreateForm(main, "Probe.layout");
+        Application->CreateForm(probe, GetParam().layout);
+        QTimer::singleShot(5000, [] { Application->Terminate(); });
+        Application->Run();
       },
-      testing::ExitedWithCode(1), "Faulty.layout:2: Left: a whole number expected");
+      testing::ExitedWithCode(1), GetParam().line);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MainOrLater, LayoutStops,
+    testing::Values(Stop{"Missing.layout", false, "Missing.layout: no such layout in the program"},
+                    Stop{"Faulty.layout", false, "Faulty.layout:2: Left: a whole number expected"},
+                    Stop{"Missing.layout", true, "Missing.layout: no such layout in the program"},
+                    Stop{"Faulty.layout", true, "Faulty.layout:2: Left: a whole number expected"}),
+    [](const testing::TestParamInfo<Stop>& test) {
+      return std::string(test.param.later ? "Later" : "Main") + QString(test.param.layout).section('.', 0, 0).toStdString();
+    });
 
 TEST(Application, ClosingTheMainWindowEndsTheLoopOthersOnlyHide) {
   TProbe* main = nullptr;

@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <algorithm>
 
 #include "platform/Application.h"
 #include "support/Driver.h"
 #include "support/QuizFacts.h"
+#include "windows/Program.h"
 #include "windows/Unit1.h"
 #include "windows/Unit13.h"
 #include "windows/Unit2.h"
@@ -15,7 +17,9 @@ namespace {
 
 using namespace driver;
 
-TEST(StartUp, AllThirteenWindowsExistHiddenAndLaidOutBeforeTheFirstIsShown) {
+// The start window is made and painted first; the others exist, hidden and
+// laid out, by the time a user can act.
+TEST(StartUp, AllThirteenWindowsExistHiddenAndLaidOutOnceTheStartWindowIsUp) {
   const int status = RunProgram([] {
     const auto windows = Windows();
     ASSERT_EQ(windows.size(), std::size(facts::AllWindows));
@@ -32,6 +36,20 @@ TEST(StartUp, AllThirteenWindowsExistHiddenAndLaidOutBeforeTheFirstIsShown) {
     Widget(Form1)->close();
   });
   EXPECT_EQ(status, 0);
+}
+
+// Kezd may come before the program's first idle moment, when it makes the
+// question windows: they are made before its handler runs.
+TEST(StartUp, KezdBeforeTheFirstIdleMomentFindsQuestionWindowOneReady) {
+  CreateWindows();
+  ASSERT_NE(Form1, nullptr);
+  EXPECT_EQ(Form2, nullptr) << "made before the start window was painted";
+  Widget(Form1->Button1)->click();
+  EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form2});
+  const auto windows = Windows();
+  EXPECT_EQ(std::count(windows.begin(), windows.end(), nullptr), 0);
+  Application->Terminate();
+  EXPECT_EQ(Application->Run(), 0);
 }
 
 TEST(StartWindow, ShowsTheTaskInSilverBoldItalicBookman) {

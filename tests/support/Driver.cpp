@@ -52,6 +52,11 @@ int RunLoop(const std::function<void()>& script) {
   start.setSingleShot(true);
   leftRunning.setSingleShot(true);
   QObject::connect(&start, &QTimer::timeout, [&] {
+    // As a user would: once the start window is on the screen and the
+    // program has had its first idle moment, when it makes the others.
+    if (TForm* main = Application->MainForm(); main && !QTest::qWaitForWindowExposed(Widget(main)))
+      ADD_FAILURE() << "the start window was not shown";
+    QCoreApplication::processEvents();
     Settle();
     script();
     // Fires only while the loop still runs: the script left it going.

@@ -23,7 +23,8 @@ auto* Widget(Object* object) {
 }
 
 // Creates the thirteen windows, runs the message loop with `script` started
-// inside it, and returns the loop's exit status. A script that leaves the
+// inside it once the start window has been painted and the program has
+// been idle, and returns the loop's exit status. A script that leaves the
 // program running is a failure; the loop is then ended for it.
 int RunProgram(const std::function<void()>& script);
 // The same with whatever windows the test has created itself.
