@@ -42,10 +42,10 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 started+=($!)
 "$bin/xwatch" wm 20
 
-row "Start-up: szamitogep" ms "Start-up: minimal Qt" "median/ref<=1.2"
+row "Start-up: szamitogep" ms "Start-up: minimal Qt" "median/ref<=1.05"
 row "Start-up: minimal Qt" ms - -
 row "Start-up: minimal Xlib" ms "Start-up: minimal Qt" -
-row "Start-up, GNOME session: szamitogep" ms "Start-up, GNOME session: minimal Qt" "median/ref<=1.2"
+row "Start-up, GNOME session: szamitogep" ms "Start-up, GNOME session: minimal Qt" "median/ref<=1.05"
 row "Start-up, GNOME session: minimal Qt" ms - -
 startup() { sample "$1" "$("$bin/xwatch" start "$2" "${@:3}" 2>>"$log")"; }
 echo "Start-up: $runs runs of each program" >&2

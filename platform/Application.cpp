@@ -23,6 +23,7 @@
 #include "QtSide.h"
 
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -72,6 +73,13 @@ void PassHeldMessages() {
   }
 }
 
+// Sends what the program has queued for the X server now, rather than
+// when the event loop next waits.
+void SendQueuedRequests() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) xcb_flush(connection);
+}
+
 // Calls `painted` once, after the window's first paint has gone out to the
 // window system: from the event loop, once the paint's own event is done.
 class FirstPaint : public QObject {
@@ -83,7 +91,10 @@ class FirstPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, painted_);
+      QTimer::singleShot(0, this, [this] {
+        SendQueuedRequests();
+        painted_();
+      });
     }
     return false;
   }

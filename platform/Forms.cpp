@@ -10,6 +10,7 @@
 namespace {
 
 std::optional<QMargins> knownFrame;
+bool frameAsked = false;
 
 }  // namespace
 
@@ -32,7 +33,14 @@ class TForm::Window : public QWidget {
 
 QWidget& QtSide::Of(TForm& form) { return *form.window_; }
 
-TForm::TForm() : window_(std::make_unique<Window>(*this)) {}
+// The first window made asks the window manager for its frame at once: the
+// answer comes while the window is laid out.
+TForm::TForm() : window_(std::make_unique<Window>(*this)) {
+  if (!frameAsked && !knownFrame) {
+    frameAsked = true;
+    frameRequest_ = std::make_unique<window_frame::Request>(*window_);
+  }
+}
 
 TForm::~TForm() = default;
 
@@ -83,6 +91,7 @@ void TForm::ClosedThroughFrame() {
 void TForm::Conceal() {
   window_->hide();
   frameReport_.reset();
+  frameRequest_.reset();
   QTimer::singleShot(0, this, [this] {
     if (window_->isHidden() && window_->testAttribute(Qt::WA_WState_Created)) window_->destroy();
   });
@@ -92,7 +101,8 @@ void TForm::Conceal() {
 // frame of all; the first is asked for where the window manager answers.
 QMargins TForm::ExpectedFrame() {
   if (knownFrame) return *knownFrame;
-  return window_frame::Requested(*window_).value_or(NominalFrame);
+  const auto request = frameRequest_ ? std::move(frameRequest_) : std::make_unique<window_frame::Request>(*window_);
+  return request->Answer().value_or(NominalFrame);
 }
 
 // The client area is placed, where the window manager puts it as it is:

@@ -8,6 +8,7 @@
 
 namespace window_frame {
 class Report;
+class Request;
 }
 struct QtSide;
 
@@ -51,4 +52,6 @@ class TForm : public QObject {
   QRect designedFrame_;
   QMargins placedWith_;
   std::unique_ptr<window_frame::Report> frameReport_;
+  // The first window made asks for its frame at once.
+  std::unique_ptr<window_frame::Request> frameRequest_;
 };

@@ -9,9 +9,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <thread>
 
 namespace window_frame {
@@ -30,28 +30,44 @@ Owned<Reply> Take(Reply* reply) {
   return Owned<Reply>(reply, &std::free);
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const auto reply = Take(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // The atoms are the same for the whole run: one connection, one server.
-xcb_atom_t FrameExtents(xcb_connection_t* connection) {
-  static const xcb_atom_t atom = Atom(connection, "_NET_FRAME_EXTENTS");
-  return atom;
+// Asked for together, in one round trip.
+struct Atoms {
+  xcb_atom_t frameExtents = XCB_ATOM_NONE;
+  xcb_atom_t supported = XCB_ATOM_NONE;
+  xcb_atom_t requestFrameExtents = XCB_ATOM_NONE;
+};
+
+const Atoms& AtomsOf(xcb_connection_t* connection) {
+  static const Atoms atoms = [connection] {
+    const auto intern = [connection](std::string_view name) {
+      return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+    };
+    const auto answer = [connection](xcb_intern_atom_cookie_t cookie) {
+      const auto reply = Take(xcb_intern_atom_reply(connection, cookie, nullptr));
+      return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    const auto frameExtents = intern("_NET_FRAME_EXTENTS");
+    const auto supported = intern("_NET_SUPPORTED");
+    const auto requestFrameExtents = intern("_NET_REQUEST_FRAME_EXTENTS");
+    return Atoms{answer(frameExtents), answer(supported), answer(requestFrameExtents)};
+  }();
+  return atoms;
 }
 
+// The window's root, asked for alongside the atoms.
 xcb_window_t Root(xcb_connection_t* connection, xcb_window_t window) {
-  const auto tree = Take(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+  const auto cookie = xcb_query_tree(connection, window);
+  AtomsOf(connection);
+  const auto tree = Take(xcb_query_tree_reply(connection, cookie, nullptr));
   return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 // Whether the window manager lists `feature` among the hints it honours.
 bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
-  static const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
   const auto reply = Take(xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+      connection, xcb_get_property(connection, 0, root, AtomsOf(connection).supported, XCB_ATOM_ATOM, 0, 4096),
+      nullptr));
   if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32) return false;
   const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())),
                         static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t));
@@ -60,7 +76,7 @@ bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t featur
 
 std::optional<QMargins> Extents(xcb_connection_t* connection, xcb_window_t window) {
   const auto reply = Take(xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, FrameExtents(connection), XCB_ATOM_CARDINAL, 0, 4),
+      connection, xcb_get_property(connection, 0, window, AtomsOf(connection).frameExtents, XCB_ATOM_CARDINAL, 0, 4),
       nullptr));
   if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || reply->value_len != 4)
     return std::nullopt;
@@ -79,18 +95,13 @@ std::optional<QMargins> Reported(const QWidget& window) {
   return Extents(connection, id);
 }
 
-std::optional<QMargins> Requested(QWidget& window) {
+Request::Request(QWidget& window) : window_(window) {
   const auto id = static_cast<xcb_window_t>(window.winId());
   xcb_connection_t* connection = Connection();
-  if (!connection) {
-    // Other window systems tell the frame, if at all, as soon as the
-    // window exists.
-    const QMargins frame = window.windowHandle()->frameMargins() * window.devicePixelRatioF();
-    return frame.isNull() ? std::nullopt : std::optional(frame);
-  }
+  if (!connection) return;
   const xcb_window_t root = Root(connection, id);
-  static const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  if (!root || !Supports(connection, root, request)) return std::nullopt;
+  const xcb_atom_t request = AtomsOf(connection).requestFrameExtents;
+  if (!root || !Supports(connection, root, request)) return;
 
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
@@ -100,8 +111,21 @@ std::optional<QMargins> Requested(QWidget& window) {
   xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
+  asked_ = true;
+}
+
+std::optional<QMargins> Request::Answer() const {
+  xcb_connection_t* connection = Connection();
+  if (!connection) {
+    // Other window systems tell the frame, if at all, as soon as the
+    // window exists.
+    const QMargins frame = window_.windowHandle()->frameMargins() * window_.devicePixelRatioF();
+    return frame.isNull() ? std::nullopt : std::optional(frame);
+  }
+  if (!asked_) return std::nullopt;
   // The window manager answers by setting the property; it does so at once,
   // but a busy one is not waited for long.
+  const auto id = static_cast<xcb_window_t>(window_.winId());
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + 200ms;
   do {
@@ -110,6 +134,8 @@ std::optional<QMargins> Requested(QWidget& window) {
   } while (std::chrono::steady_clock::now() < deadline && !xcb_connection_has_error(connection));
   return std::nullopt;
 }
+
+std::optional<QMargins> Requested(QWidget& window) { return Request(window).Answer(); }
 
 QRect ToScreenPixels(const QRect& rect, qreal devicePixelRatio) {
   return QRectF(QPointF(rect.topLeft()) * devicePixelRatio, QSizeF(rect.size()) * devicePixelRatio).toRect();
@@ -141,7 +167,7 @@ bool Report::nativeEventFilter(const QByteArray& type, void* message, qintptr*) 
       break;
     case XCB_PROPERTY_NOTIFY: {
       const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-      if (mapped_ && change->window == id && change->atom == FrameExtents(Connection())) Conclude();
+      if (mapped_ && change->window == id && change->atom == AtomsOf(Connection()).frameExtents) Conclude();
       break;
     }
     default:

@@ -18,9 +18,23 @@ namespace window_frame {
 // has said what it is; a zero frame is a frame too.
 std::optional<QMargins> Reported(const QWidget& window);
 
-// Asks the window manager, before the window is mapped, which frame it
-// will get, where the window manager answers that question; on other
-// window systems, what they tell of the frame once the window exists.
+// A question to the window manager, before the window is mapped: which
+// frame will it get? Asked where the window manager answers it; the answer
+// can be fetched later, so that the program works on in between.
+class Request {
+ public:
+  // Asks at once; the window gets its native window now.
+  explicit Request(QWidget& window);
+  // The answer, waited for a short while; on other window systems, what
+  // they tell of the frame once the window exists.
+  std::optional<QMargins> Answer() const;
+
+ private:
+  QWidget& window_;
+  bool asked_ = false;
+};
+
+// Asks and waits for the answer.
 std::optional<QMargins> Requested(QWidget& window);
 
 // A rectangle in screen pixels, from device-independent ones, and back.
