@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <QFile>
+#include <QHideEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -149,6 +150,12 @@ const QImage& TJPEGImage::Bitmap(std::string* error) {
   return bitmap_;
 }
 
+void TJPEGImage::Release() {
+  if (bitmap_.isNull()) return;
+  bitmap_ = QImage();
+  attempted_ = false;
+}
+
 void TJPEGImage::SetPaletteDisplay(bool palette) { paletteDisplay = palette; }
 
 TImage::TImage(PictureBox& box) : TControl(box) {}
@@ -163,6 +170,12 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 void PictureBox::SetPicture(std::unique_ptr<TJPEGImage> picture) {
   picture_ = std::move(picture);
   update();
+}
+
+// Hidden by the program, the box decodes again when it is next shown; hidden
+// by the window system (its window minimised), it keeps its bitmap.
+void PictureBox::hideEvent(QHideEvent* event) {
+  if (picture_ && !event->spontaneous()) picture_->Release();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

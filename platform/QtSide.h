@@ -50,6 +50,7 @@ class PictureBox : public QWidget {
   void SetPicture(std::unique_ptr<TJPEGImage> picture);
 
  protected:
+  void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
