@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QTimer>
+#include <malloc.h>
 
 #include "Application.h"
 #include "QtSide.h"
@@ -79,12 +80,15 @@ void TForm::ClosedThroughFrame() {
 
 // A hidden window gives back what the window system holds for it, its
 // backing store above all; showing it again makes all that anew. Later,
-// not now: the hiding may come from an event of this very window.
+// not now: the hiding may come from an event of this very window. The
+// heap then returns its free pages, which glibc would otherwise keep.
 void TForm::Conceal() {
   window_->hide();
   frameReport_.reset();
   QTimer::singleShot(0, this, [this] {
-    if (window_->isHidden() && window_->testAttribute(Qt::WA_WState_Created)) window_->destroy();
+    if (!window_->isHidden() || !window_->testAttribute(Qt::WA_WState_Created)) return;
+    window_->destroy();
+    malloc_trim(0);
   });
 }
 
