@@ -35,7 +35,13 @@ QWidget& QtSide::Of(TForm& form) { return *form.window_; }
 
 TForm::TForm() : window_(std::make_unique<Window>(*this)) {}
 
-TForm::~TForm() = default;
+// The heap returns what the window freed, as when it is concealed: more
+// windows, or the program's end, follow.
+TForm::~TForm() {
+  frameReport_.reset();
+  window_.reset();
+  malloc_trim(0);
+}
 
 std::optional<QMargins> TForm::KnownFrame() { return knownFrame; }
 
