@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "Controls.h"
 #include "Forms.h"
@@ -51,10 +52,13 @@ class PictureBox : public QWidget {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   std::unique_ptr<TJPEGImage> picture_;
+  // Why the decoding ahead of the first paint failed, for that paint to tell.
+  std::string decodingError_;
 };
 
 // The widget behind a window or a control.
