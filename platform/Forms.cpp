@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include <QCloseEvent>
+#include <QPixmapCache>
 #include <QTimer>
 #include <malloc.h>
 
@@ -87,6 +88,7 @@ void TForm::ClosedThroughFrame() {
 // A hidden window gives back what the window system holds for it, its
 // backing store above all; showing it again makes all that anew. Later,
 // not now: the hiding may come from an event of this very window. The
+// style's cached pixmaps go too (the next window draws its own), and the
 // heap then returns its free pages, which glibc would otherwise keep.
 void TForm::Conceal() {
   window_->hide();
@@ -94,6 +96,7 @@ void TForm::Conceal() {
   QTimer::singleShot(0, this, [this] {
     if (!window_->isHidden() || !window_->testAttribute(Qt::WA_WState_Created)) return;
     window_->destroy();
+    QPixmapCache::clear();
     malloc_trim(0);
   });
 }
