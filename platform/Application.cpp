@@ -6,10 +6,11 @@
 #include <QLibraryInfo>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,14 +21,17 @@
 #include "Picture.h"
 
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 namespace {
 
 // The executable's name: the program's default title.
 std::string ProgramName() {
-  std::error_code error;
-  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string("szamitogep") : path.filename().string();
+  std::array<char, 4096> path{};
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (length <= 0) return "szamitogep";
+  const std::string_view full(path.data(), static_cast<std::size_t>(length));
+  return std::string(full.substr(full.rfind('/') + 1));
 }
 
 [[noreturn]] void Stop(const std::string& line) {
