@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,15 +23,18 @@
 #include "QtSide.h"
 
 #include <X11/Xlib.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
 
 // The executable's name: the program's default title.
 std::string ProgramName() {
-  std::error_code error;
-  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string("szamitogep") : path.filename().string();
+  std::array<char, 4096> path{};
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (length <= 0) return "szamitogep";
+  const std::string_view full(path.data(), static_cast<std::size_t>(length));
+  return std::string(full.substr(full.rfind('/') + 1));
 }
 
 [[noreturn]] void Stop(const std::string& line) {

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -54,9 +55,12 @@ class CentredBox : public QMessageBox {
 };
 
 void ShowBox(std::string_view text, QMessageBox::Icon icon) {
-  CentredBox box(icon, QCoreApplication::applicationName(),
-                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok);
+  CentredBox box(icon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok);
+  // Text to read, not to select: the label then draws it itself instead of
+  // building a text document, whose code and data a box would otherwise load.
+  for (QLabel* label : box.findChildren<QLabel*>()) label->setTextInteractionFlags(Qt::NoTextInteraction);
   box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   box.setWindowModality(Qt::ApplicationModal);
   auto* ok = qobject_cast<QPushButton*>(box.button(QMessageBox::Ok));
   ok->setText(QStringLiteral("OK"));

@@ -1,7 +1,9 @@
 #include "Forms.h"
 
 #include <QCloseEvent>
+#include <QPixmapCache>
 #include <QTimer>
+#include <malloc.h>
 
 #include "Application.h"
 #include "QtSide.h"
@@ -42,7 +44,13 @@ TForm::TForm() : window_(std::make_unique<Window>(*this)) {
   }
 }
 
-TForm::~TForm() = default;
+// The heap returns what the window freed, as when it is concealed: more
+// windows, or the program's end, follow.
+TForm::~TForm() {
+  frameReport_.reset();
+  window_.reset();
+  malloc_trim(0);
+}
 
 std::optional<QMargins> TForm::KnownFrame() { return knownFrame; }
 
@@ -87,13 +95,18 @@ void TForm::ClosedThroughFrame() {
 
 // A hidden window gives back what the window system holds for it, its
 // backing store above all; showing it again makes all that anew. Later,
-// not now: the hiding may come from an event of this very window.
+// not now: the hiding may come from an event of this very window. The
+// style's cached pixmaps go too (the next window draws its own), and the
+// heap then returns its free pages, which glibc would otherwise keep.
 void TForm::Conceal() {
   window_->hide();
   frameReport_.reset();
   frameRequest_.reset();
   QTimer::singleShot(0, this, [this] {
-    if (window_->isHidden() && window_->testAttribute(Qt::WA_WState_Created)) window_->destroy();
+    if (!window_->isHidden() || !window_->testAttribute(Qt::WA_WState_Created)) return;
+    window_->destroy();
+    QPixmapCache::clear();
+    malloc_trim(0);
   });
 }
 

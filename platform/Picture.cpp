@@ -1,13 +1,17 @@
 #include "Picture.h"
 
+#include <QHideEvent>
 #include <QPainter>
 #include <QResource>
+#include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdio>
+#include <malloc.h>
 #include <stdexcept>
+#include <utility>
 
 // clang-format off
 #include <jpeglib.h>
@@ -150,6 +154,12 @@ const QImage& TJPEGImage::Bitmap(std::string* error) {
   return bitmap_;
 }
 
+void TJPEGImage::Release() {
+  if (bitmap_.isNull()) return;
+  bitmap_ = QImage();
+  attempted_ = false;
+}
+
 void TJPEGImage::SetPaletteDisplay(bool palette) { paletteDisplay = palette; }
 
 TImage::TImage(PictureBox& box) : TControl(box) {}
@@ -163,12 +173,32 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 
 void PictureBox::SetPicture(std::unique_ptr<TJPEGImage> picture) {
   picture_ = std::move(picture);
+  decodingError_.clear();
   update();
+}
+
+// Hidden by the program, the box decodes again when it is next shown; hidden
+// by the window system (its window minimised), it keeps its bitmap.
+void PictureBox::hideEvent(QHideEvent* event) {
+  if (picture_ && !event->spontaneous()) picture_->Release();
+}
+
+// Shown by the program, the box decodes once the events queued before it
+// (a concealed window's teardown) have run, ahead of its first paint, and
+// the heap returns the decoder's buffers before the window's backing store
+// is made. A failure is still told by the paint.
+void PictureBox::showEvent(QShowEvent* event) {
+  if (!picture_ || event->spontaneous()) return;
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible() || !picture_) return;
+    picture_->Bitmap(&decodingError_);
+    malloc_trim(0);
+  });
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   if (!picture_) return;
-  std::string error;
+  std::string error = std::exchange(decodingError_, std::string());
   const QImage& bitmap = picture_->Bitmap(&error);
   if (!error.empty()) {
     // Not from inside a paint: the box runs a message loop of its own.

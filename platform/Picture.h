@@ -9,7 +9,7 @@
 #include "Controls.h"
 
 // A JPEG picture. Loading keeps the bytes and reads the header only; the
-// pixels are decoded on the first draw and kept as a bitmap from then on.
+// pixels are decoded on the first draw and kept as a bitmap until released.
 class TJPEGImage {
  public:
   // Throws std::runtime_error when the header cannot be read.
@@ -23,6 +23,9 @@ class TJPEGImage {
   // Decodes on the first call; the bitmap, or a null image when the
   // picture cannot be decoded. `error` then says why, once.
   const QImage& Bitmap(std::string* error = nullptr);
+  // Gives the decoded bitmap back; the next Bitmap() decodes again. A
+  // picture that could not be decoded stays so, its reason told once.
+  void Release();
 
   // On a display of 8 bits a pixel or fewer, pictures are reduced to at
   // most 236 colours with dithering and kept with a palette.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "Controls.h"
 #include "Forms.h"
@@ -50,10 +51,14 @@ class PictureBox : public QWidget {
   void SetPicture(std::unique_ptr<TJPEGImage> picture);
 
  protected:
+  void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   std::unique_ptr<TJPEGImage> picture_;
+  // Why the decoding ahead of the first paint failed, for that paint to tell.
+  std::string decodingError_;
 };
 
 // The widget behind a window or a control.

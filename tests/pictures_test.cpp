@@ -184,6 +184,27 @@ TEST(Picture, ADecodingFaultGivesANullBitmapAndAReasonOnce) {
   EXPECT_TRUE(again.empty()) << "reported twice";
 }
 
+TEST(Picture, AReleasedBitmapIsDecodedAgainTheSame) {
+  TJPEGImage picture(Embedded(1));
+  const int before = DecodingsStarted();
+  const QImage first = picture.Bitmap();
+  picture.Release();
+  EXPECT_EQ(DecodingsStarted(), before + 1);
+  EXPECT_EQ(picture.Bitmap(), first);
+  EXPECT_EQ(DecodingsStarted(), before + 2);
+}
+
+TEST(Picture, AReleasedFaultyPictureIsNotTriedAgain) {
+  TJPEGImage picture(CorruptProgressive());
+  picture.Bitmap();
+  picture.Release();
+  const int before = DecodingsStarted();
+  std::string again;
+  EXPECT_TRUE(picture.Bitmap(&again).isNull());
+  EXPECT_TRUE(again.empty()) << "reported twice";
+  EXPECT_EQ(DecodingsStarted(), before);
+}
+
 // What a question window's picture box is to show.
 QImage Decoded(int question) {
   TJPEGImage picture(Embedded(question));
@@ -272,6 +293,35 @@ TEST(PictureBoxes, EachPictureIsDecodedOnItsFirstPaintAndNeverAgain) {
     }
     Click(Form13->Button1);
   });
+}
+
+// A window that the program hides and shows again decodes its picture once
+// more; a minimised window keeps it.
+TEST(PictureBoxes, AreDecodedOnceEachTimeTheProgramShowsThem) {
+  TPictureProbe* probe = nullptr;
+  Application->CreateForm(probe, "PictureProbe.layout");
+  const int before = DecodingsStarted();
+  const int status = RunLoop([&] {
+    QWidget* window = Widget(probe);
+    window->repaint();
+    EXPECT_EQ(DecodingsStarted(), before + 1) << "first showing";
+    window->showMinimized();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isMinimized());
+    window->showNormal();
+    QApplication::processEvents();
+    window->repaint();
+    EXPECT_EQ(DecodingsStarted(), before + 1) << "after minimising";
+    probe->SetVisible(false);
+    QApplication::processEvents();
+    probe->SetVisible(true);
+    QApplication::processEvents();
+    window->repaint();
+    window->repaint();
+    EXPECT_EQ(DecodingsStarted(), before + 2) << "shown again";
+    window->close();
+  });
+  EXPECT_EQ(status, 0);
 }
 
 TEST(PictureBoxes, APictureThatCannotBeDecodedShowsTheErrorBoxAndTheProgramGoesOn) {
