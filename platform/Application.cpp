@@ -6,12 +6,17 @@
 #include <QResource>
 #include <QScreen>
 #include <QTimer>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +28,7 @@
 #include "QtSide.h"
 
 #include <X11/Xlib.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -83,29 +89,6 @@ void SendQueuedRequests() {
   if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) xcb_flush(connection);
 }
 
-// Calls `painted` once, after the window's first paint has gone out to the
-// window system: from the event loop, once the paint's own event is done.
-class FirstPaint : public QObject {
- public:
-  FirstPaint(QWidget& window, std::function<void()> painted) : painted_(std::move(painted)) {
-    window.installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] {
-        SendQueuedRequests();
-        painted_();
-      });
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> painted_;
-};
-
 [[noreturn]] void DisplayLost() { Stop("the connection to the display was lost"); }
 
 // Once the display is open, Qt's messages go out as Qt prints them, but
@@ -148,6 +131,43 @@ void ChooseWindowSystem() {
 
 }  // namespace
 
+// Calls `painted` once, after the window's first paint has gone out to the
+// window system: from the event loop, once the paint's own event is done.
+class TApplication::FirstPaint : public QObject {
+ public:
+  FirstPaint(QWidget& window, std::function<void()> painted) : window_(window), painted_(std::move(painted)) {
+    window.installEventFilter(this);
+  }
+
+  // Paints the shown window once into a one-pixel image while the window
+  // manager frames it: its texts' glyphs are rasterised and the style's
+  // pixmaps made before the window system asks for the first paint.
+  void Prepare() {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDevicePixelRatio(window_.devicePixelRatioF());
+    QPainter painter(&image);
+    preparing_ = true;
+    window_.render(&painter, QPoint(), QRegion(window_.rect()));
+    preparing_ = false;
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !preparing_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        SendQueuedRequests();
+        painted_();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> painted_;
+  bool preparing_ = false;
+};
+
 // Never destroyed: when the display is lost, Qt ends the process from
 // inside the message loop, and the windows must not be destroyed then.
 TApplication* const Application = new TApplication;
@@ -166,7 +186,16 @@ void TApplication::Initialize() {
   // desktop theme plugin is loaded unless the user asks for one.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME")) QGuiApplication::setDesktopSettingsAware(false);
   qtHandler = qInstallMessageHandler(StartUpMessages);
+  // Fontconfig reads its configuration, some milliseconds of work, on a
+  // thread of its own while Qt opens the display: the main window's first
+  // font then finds it read. Without the thread, Qt reads it then.
+  std::optional<std::thread> fontconfig;
+  try {
+    fontconfig.emplace([] { FcInit(); });
+  } catch (const std::system_error&) {
+  }
   qt_ = new QApplication(argc, argv);
+  if (fontconfig) fontconfig->join();
   qInstallMessageHandler(RunMessages);
   PassHeldMessages();
   XSetIOErrorHandler(XlibConnectionLost);
@@ -210,6 +239,7 @@ int TApplication::Run() {
   if (TForm* main = MainForm(); main && !terminated_) {
     firstPaint_ = std::make_unique<FirstPaint>(QtSide::Of(*main), [this] { MakeWaitingForms(); });
     main->Show();
+    firstPaint_->Prepare();
     QApplication::exec();
   }
   DestroyForms();

@@ -6,7 +6,6 @@
 #include <vector>
 
 class QApplication;
-class QObject;
 class TForm;
 
 // The application object: creates the windows and runs the message loop.
@@ -64,7 +63,8 @@ class TApplication {
   std::vector<Window> windows_;
   // The windows still to make once the main window has been painted.
   std::vector<Recipe> waiting_;
-  std::unique_ptr<QObject> firstPaint_;
+  class FirstPaint;
+  std::unique_ptr<FirstPaint> firstPaint_;
   // From the main window's first paint, or the first handler, on, windows
   // are made at once.
   bool started_ = false;

@@ -20,7 +20,7 @@ ensure_packages() {
 }
 
 # What building the program needs, and the fonts it shows its texts in.
-build_packages=(cmake make g++ qt6-base-dev libjpeg62-turbo-dev libxcb1-dev fonts-urw-base35 fonts-dejavu-core)
+build_packages=(cmake make g++ qt6-base-dev libjpeg62-turbo-dev libxcb1-dev libfontconfig-dev fonts-urw-base35 fonts-dejavu-core)
 
 # Configures the build folder at the repository's root and builds `$@`.
 build() {
