@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +30,15 @@ constexpr auto Timeout = std::chrono::seconds(5);
   std::exit(1);
 }
 
-// Remembers the widgets that received a paint event, and their windows.
+// Remembers the widgets that were painted onto the screen, and their
+// windows: a paint while the window is exposed, not the program's own paint
+// of a window into an image ahead of that.
 class PaintProbe : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (auto* widget = qobject_cast<QWidget*>(watched); widget && event->type() == QEvent::Paint) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && event->type() == QEvent::Paint && widget->window()->windowHandle() &&
+        widget->window()->windowHandle()->isExposed()) {
       painted_.insert(widget);
       painted_.insert(widget->window());
     }
