@@ -171,52 +171,55 @@ struct Control {
   QVariant handle;
 };
 
-template <class Widget>
-Control Made(Widget* widget) {
-  return {widget, QVariant::fromValue(&widget->handle)};
+// What every control is given as soon as it is made: its name, its member
+// in the window class, its place and its font.
+using CommonProperties = std::function<void(const Control&)>;
+
+// Each kind of control: made in its window, given the common properties,
+// then its own: a label measures its caption in the font it has.
+template <class Widget, void (*SetOwn)(const Properties&, Widget&, TForm&)>
+Control Make(const Properties& properties, TForm& form, const CommonProperties& common) {
+  auto* widget = new Widget(&QtSide::Of(form));
+  const Control control{widget, QVariant::fromValue(&widget->handle)};
+  common(control);
+  SetOwn(properties, *widget, form);
+  return control;
 }
 
-// Each kind of control: made in its window, with its own properties set.
-// Its caption is set once its font is: a label measures its text in the
-// font it has.
-Control MakeLabel(const Properties&, TForm& form) { return Made(new LabelWidget(&QtSide::Of(form))); }
-
-Control MakeButton(const Properties& properties, TForm& form) {
-  auto* button = new ButtonWidget(&QtSide::Of(form));
-  if (auto caption = properties.Text("Caption")) button->setText(*caption);
-  if (auto handler = properties.Identifier("OnClick")) Connect(properties, *button, form, *handler);
-  return Made(button);
+void SetLabel(const Properties& properties, LabelWidget& label, TForm&) {
+  label.handle.SetCaption(properties.Text("Caption").value_or(QString()).toStdString());
 }
 
-Control MakeEdit(const Properties& properties, TForm& form) {
-  auto* edit = new EditWidget(&QtSide::Of(form));
-  if (auto text = properties.Text("Text")) edit->setText(*text);
-  return Made(edit);
+void SetButton(const Properties& properties, ButtonWidget& button, TForm& form) {
+  if (auto caption = properties.Text("Caption")) button.setText(*caption);
+  if (auto handler = properties.Identifier("OnClick")) Connect(properties, button, form, *handler);
 }
 
-Control MakeImage(const Properties& properties, TForm& form) {
-  auto* box = new PictureBox(&QtSide::Of(form));
+void SetEdit(const Properties& properties, EditWidget& edit, TForm&) {
+  if (auto text = properties.Text("Text")) edit.setText(*text);
+}
+
+void SetImage(const Properties& properties, PictureBox& box, TForm&) {
   if (auto picture = properties.Text("Picture")) {
     try {
-      box->SetPicture(TJPEGImage::FromResource(*picture));
+      box.SetPicture(TJPEGImage::FromResource(*picture));
     } catch (const std::exception& error) {
       properties.Fail(*properties.Find("Picture"), error.what());
     }
   }
-  return Made(box);
 }
 
 struct ControlKind {
   std::string_view className;
-  Control (*make)(const Properties& properties, TForm& form);
+  Control (*make)(const Properties& properties, TForm& form, const CommonProperties& common);
   std::set<std::string, std::less<>> properties;  // besides the place, the font and ControlProperties
 };
 
 const ControlKind ControlKinds[] = {
-    {"TLabel", MakeLabel, {"Caption"}},
-    {"TButton", MakeButton, {"Caption", "OnClick"}},
-    {"TEdit", MakeEdit, {"Text"}},
-    {"TImage", MakeImage, {"Picture"}},
+    {"TLabel", Make<LabelWidget, SetLabel>, {"Caption"}},
+    {"TButton", Make<ButtonWidget, SetButton>, {"Caption", "OnClick"}},
+    {"TEdit", Make<EditWidget, SetEdit>, {"Text"}},
+    {"TImage", Make<PictureBox, SetImage>, {"Picture"}},
 };
 
 struct Binder {
@@ -263,14 +266,12 @@ struct Binder {
     auto own = kind->properties;
     own.insert(ControlProperties.begin(), ControlProperties.end());
     const Properties properties(object, file, own);
-    const Control control = kind->make(properties, form);
-    control.widget->setObjectName(QString::fromStdString(object.name));
-    Bind(object, properties, control.handle);
-
-    control.widget->setGeometry(properties.Place());
-    ApplyFont(properties, *control.widget);
-    if (auto* label = dynamic_cast<LabelWidget*>(control.widget))
-      label->handle.SetCaption(properties.Text("Caption").value_or(QString()).toStdString());
+    const Control control = kind->make(properties, form, [&](const Control& made) {
+      made.widget->setObjectName(QString::fromStdString(object.name));
+      Bind(object, properties, made.handle);
+      made.widget->setGeometry(properties.Place());
+      ApplyFont(properties, *made.widget);
+    });
     if (auto visible = properties.Boolean("Visible")) control.widget->setVisible(*visible);
     if (auto order = properties.Integer("TabOrder")) {
       if (control.widget->focusPolicy() == Qt::NoFocus)
