@@ -223,6 +223,7 @@ void TApplication::Make(Recipe& recipe) {
     // Stored uncompressed: read in place.
     const QByteArray text = resource.uncompressedData();
     LoadLayout(*form, std::string_view(text.constData(), static_cast<std::size_t>(text.size())), recipe.layout);
+    QtSide::LaidOut(*form);
   } catch (const std::exception& error) {
     Stop(error.what());
   }

@@ -54,6 +54,12 @@ TForm::~TForm() {
 
 std::optional<QMargins> TForm::KnownFrame() { return knownFrame; }
 
+// The first window's frame, answered while the window was laid out, is read
+// now: the reply is there by the time the window is shown.
+void TForm::LaidOut() {
+  if (frameRequest_) frameRequest_->Prefetch();
+}
+
 // The window is placed when it is shown, and once more if the window
 // manager's frame turns out to differ from the one expected; never in
 // answer to the user's own moves, resizes or maximising.

@@ -43,6 +43,7 @@ class TForm : public QObject {
  private:
   friend struct QtSide;
   class Window;
+  void LaidOut();
   void ClosedThroughFrame();
   void Conceal();
   QMargins ExpectedFrame();

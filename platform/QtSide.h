@@ -64,6 +64,8 @@ class PictureBox : public QWidget {
 // The widget behind a window or a control.
 struct QtSide {
   static QWidget& Of(TForm& form);
+  // Tells the form that its layout has been read.
+  static void LaidOut(TForm& form) { form.LaidOut(); }
   static QWidget& Of(TControl& control) { return control.widget_; }
   static QLabel& Of(TLabel& label) { return label.As<QLabel>(); }
   static QLineEdit& Of(TEdit& edit) { return edit.As<QLineEdit>(); }

@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace window_frame {
 namespace {
@@ -63,21 +64,26 @@ xcb_window_t Root(xcb_connection_t* connection, xcb_window_t window) {
   return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// Whether the window manager lists `feature` among the hints it honours.
-bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
-  const auto reply = Take(xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, root, AtomsOf(connection).supported, XCB_ATOM_ATOM, 0, 4096),
-      nullptr));
+// The window manager's list of the hints it honours, asked for.
+xcb_get_property_cookie_t AskSupported(xcb_connection_t* connection, xcb_window_t root) {
+  return xcb_get_property(connection, 0, root, AtomsOf(connection).supported, XCB_ATOM_ATOM, 0, 4096);
+}
+
+// Whether that list names `feature`.
+bool Supports(xcb_connection_t* connection, xcb_get_property_cookie_t asked, xcb_atom_t feature) {
+  const auto reply = Take(xcb_get_property_reply(connection, asked, nullptr));
   if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32) return false;
   const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())),
                         static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / sizeof(xcb_atom_t));
   return std::ranges::find(atoms, feature) != atoms.end();
 }
 
-std::optional<QMargins> Extents(xcb_connection_t* connection, xcb_window_t window) {
-  const auto reply = Take(xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, AtomsOf(connection).frameExtents, XCB_ATOM_CARDINAL, 0, 4),
-      nullptr));
+xcb_get_property_cookie_t AskExtents(xcb_connection_t* connection, xcb_window_t window) {
+  return xcb_get_property(connection, 0, window, AtomsOf(connection).frameExtents, XCB_ATOM_CARDINAL, 0, 4);
+}
+
+std::optional<QMargins> Extents(xcb_connection_t* connection, xcb_get_property_cookie_t asked) {
+  const auto reply = Take(xcb_get_property_reply(connection, asked, nullptr));
   if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || reply->value_len != 4)
     return std::nullopt;
   const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
@@ -92,46 +98,66 @@ std::optional<QMargins> Reported(const QWidget& window) {
   xcb_connection_t* connection = Connection();
   const auto id = static_cast<xcb_window_t>(window.internalWinId());
   if (!connection || !id) return std::nullopt;
-  return Extents(connection, id);
+  return Extents(connection, AskExtents(connection, id));
 }
 
+// The question goes out whether or not the window manager answers such
+// questions (one that does not ignores it); its list of the hints it honours
+// is read with the answer.
 Request::Request(QWidget& window) : window_(window) {
   const auto id = static_cast<xcb_window_t>(window.winId());
   xcb_connection_t* connection = Connection();
   if (!connection) return;
   const xcb_window_t root = Root(connection, id);
-  const xcb_atom_t request = AtomsOf(connection).requestFrameExtents;
-  if (!root || !Supports(connection, root, request)) return;
+  if (!root) return;
+  connection_ = connection;
+  supportedAsked_ = AskSupported(connection, root);
 
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = id;
-  message.type = request;
+  message.type = AtomsOf(connection).requestFrameExtents;
   xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
-  asked_ = true;
 }
 
-std::optional<QMargins> Request::Answer() const {
-  xcb_connection_t* connection = Connection();
-  if (!connection) {
+Request::~Request() {
+  for (const auto& cookie : {supportedAsked_, prefetched_})
+    if (cookie) xcb_discard_reply(connection_, cookie->sequence);
+}
+
+void Request::Prefetch() {
+  if (!connection_ || prefetched_) return;
+  prefetched_ = AskExtents(connection_, static_cast<xcb_window_t>(window_.winId()));
+  xcb_flush(connection_);
+}
+
+std::optional<QMargins> Request::Answer() {
+  if (!Connection()) {
     // Other window systems tell the frame, if at all, as soon as the
     // window exists.
     const QMargins frame = window_.windowHandle()->frameMargins() * window_.devicePixelRatioF();
     return frame.isNull() ? std::nullopt : std::optional(frame);
   }
-  if (!asked_) return std::nullopt;
+  if (!connection_) return std::nullopt;
+  if (supportedAsked_)
+    supported_ = Supports(connection_, *std::exchange(supportedAsked_, std::nullopt),
+                          AtomsOf(connection_).requestFrameExtents);
+  if (prefetched_)
+    if (auto extents = Extents(connection_, *std::exchange(prefetched_, std::nullopt)); extents && supported_)
+      return extents;
+  if (!supported_) return std::nullopt;
   // The window manager answers by setting the property; it does so at once,
   // but a busy one is not waited for long.
   const auto id = static_cast<xcb_window_t>(window_.winId());
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + 200ms;
   do {
-    if (auto extents = Extents(connection, id)) return extents;
+    if (auto extents = Extents(connection_, AskExtents(connection_, id))) return extents;
     std::this_thread::sleep_for(1ms);
-  } while (std::chrono::steady_clock::now() < deadline && !xcb_connection_has_error(connection));
+  } while (std::chrono::steady_clock::now() < deadline && !xcb_connection_has_error(connection_));
   return std::nullopt;
 }
 

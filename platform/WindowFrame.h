@@ -1,5 +1,7 @@
 #pragma once
 
+#include <xcb/xcb.h>
+
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QRect>
@@ -19,19 +21,33 @@ namespace window_frame {
 std::optional<QMargins> Reported(const QWidget& window);
 
 // A question to the window manager, before the window is mapped: which
-// frame will it get? Asked where the window manager answers it; the answer
-// can be fetched later, so that the program works on in between.
+// frame will it get? The answer can be fetched later, so that the program
+// works on in between; the X server's replies are taken when they are
+// needed, not waited for when asked.
 class Request {
  public:
   // Asks at once; the window gets its native window now.
   explicit Request(QWidget& window);
-  // The answer, waited for a short while; on other window systems, what
-  // they tell of the frame once the window exists.
-  std::optional<QMargins> Answer() const;
+  ~Request();
+  Request(const Request&) = delete;
+  Request& operator=(const Request&) = delete;
+
+  // Reads the answer the window manager has given by now, for Answer() to
+  // take without a round trip to the X server.
+  void Prefetch();
+  // The answer, waited for a short while where the window manager answers
+  // such questions; on other window systems, what they tell of the frame
+  // once the window exists.
+  std::optional<QMargins> Answer();
 
  private:
   QWidget& window_;
-  bool asked_ = false;
+  xcb_connection_t* connection_ = nullptr;
+  // Replies still to take: whether the window manager answers such
+  // questions, and the frame as read by Prefetch().
+  std::optional<xcb_get_property_cookie_t> supportedAsked_;
+  std::optional<xcb_get_property_cookie_t> prefetched_;
+  bool supported_ = false;
 };
 
 // Asks and waits for the answer.
