@@ -29,6 +29,7 @@
 
 #include <X11/Xlib.h>
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -188,7 +189,10 @@ void TApplication::Initialize() {
   qtHandler = qInstallMessageHandler(StartUpMessages);
   // Fontconfig reads its configuration, some milliseconds of work, on a
   // thread of its own while Qt opens the display: the main window's first
-  // font then finds it read. Without the thread, Qt reads it then.
+  // font then finds it read. Without the thread, Qt reads it then. The
+  // program's few threads share one heap: a heap of its own would keep the
+  // thread's freed memory apart from the rest for the whole run.
+  mallopt(M_ARENA_MAX, 1);
   std::optional<std::thread> fontconfig;
   try {
     fontconfig.emplace([] { FcInit(); });
