@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -172,6 +173,37 @@ TEST(Application, ClosingTheMainWindowEndsTheLoopOthersOnlyHide) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(main, nullptr) << "the windows are destroyed after the loop";
   EXPECT_EQ(other, nullptr);
+}
+
+// The windows after the main one are made once its first paint has gone to
+// the screen, not after the paint ahead into an image that prepares it.
+TEST(Application, MakesTheOtherWindowsAfterTheMainWindowsFirstPaintOnTheScreen) {
+  TProbe* main = nullptr;
+  TProbe* other = nullptr;
+  Application->CreateForm(main, "Probe.layout");
+  Application->CreateForm(other, "Probe.layout");
+  ASSERT_EQ(other, nullptr);
+  struct FirstPaintOnScreen : QObject {
+    TProbe*& other;
+    bool seen = false;
+    bool otherMadeBefore = false;
+    explicit FirstPaintOnScreen(TProbe*& watched) : other(watched) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint && !seen && static_cast<QWidget*>(watched)->windowHandle()->isExposed()) {
+        seen = true;
+        otherMadeBefore = other != nullptr;
+      }
+      return false;
+    }
+  } paint(other);
+  Widget(main)->installEventFilter(&paint);
+  const int status = RunLoop([&] {
+    EXPECT_TRUE(paint.seen);
+    EXPECT_FALSE(paint.otherMadeBefore);
+    EXPECT_NE(other, nullptr) << "made once the program was idle after that paint";
+    main->Close();
+  });
+  EXPECT_EQ(status, 0);
 }
 
 TEST(VerdictBox, HasOneOkButtonNoIconTheProgramsTitleAndIsCentredAndModal) {
