@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QResource>
 #include <QScreen>
 #include <QTimer>
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -26,6 +26,7 @@
 #include "Graphics.h"
 #include "Picture.h"
 #include "QtSide.h"
+#include "WindowFrame.h"
 
 #include <X11/Xlib.h>
 #include <fontconfig/fontconfig.h>
@@ -86,8 +87,7 @@ void PassHeldMessages() {
 // Sends what the program has queued for the X server now, rather than
 // when the event loop next waits.
 void SendQueuedRequests() {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) xcb_flush(connection);
+  if (xcb_connection_t* connection = window_frame::Connection()) xcb_flush(connection);
 }
 
 [[noreturn]] void DisplayLost() { Stop("the connection to the display was lost"); }

@@ -16,12 +16,13 @@
 #include <utility>
 
 namespace window_frame {
-namespace {
 
 xcb_connection_t* Connection() {
   const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->connection() : nullptr;
 }
+
+namespace {
 
 template <class Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -145,17 +146,16 @@ std::optional<QMargins> Request::Answer() {
   if (supportedAsked_)
     supported_ = Supports(connection_, *std::exchange(supportedAsked_, std::nullopt),
                           AtomsOf(connection_).requestFrameExtents);
-  if (prefetched_)
-    if (auto extents = Extents(connection_, *std::exchange(prefetched_, std::nullopt)); extents && supported_)
-      return extents;
   if (!supported_) return std::nullopt;
   // The window manager answers by setting the property; it does so at once,
-  // but a busy one is not waited for long.
+  // but a busy one is not waited for long. The first reading is the
+  // prefetched one, where there is one.
   const auto id = static_cast<xcb_window_t>(window_.winId());
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + 200ms;
   do {
-    if (auto extents = Extents(connection_, AskExtents(connection_, id))) return extents;
+    const auto asked = prefetched_ ? *std::exchange(prefetched_, std::nullopt) : AskExtents(connection_, id);
+    if (auto extents = Extents(connection_, asked)) return extents;
     std::this_thread::sleep_for(1ms);
   } while (std::chrono::steady_clock::now() < deadline && !xcb_connection_has_error(connection_));
   return std::nullopt;

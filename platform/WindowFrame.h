@@ -16,6 +16,9 @@ class QWidget;
 // for.
 namespace window_frame {
 
+// The X server connection Qt's windows are on; null on other window systems.
+xcb_connection_t* Connection();
+
 // The frame of a window that has a native window, once the window manager
 // has said what it is; a zero frame is a frame too.
 std::optional<QMargins> Reported(const QWidget& window);
