@@ -53,7 +53,8 @@ std::string ProgramName() {
 
 // While the display is opened, Qt's warnings are held back: a fatal
 // message becomes our one line, with the last warning as its reason, and
-// exit status 1 instead of an abort. Once the display is open, the held
+// exit status 1 instead of an abort. The plugin loader's notices (Qt 6.8
+// names a library it would need on any failure) are no reasons. Once the display is open, the held
 // warnings are passed on as Qt would have printed them; debugging output
 // asked for (QT_DEBUG_PLUGINS, QT_LOGGING_RULES) passes at once.
 struct HeldMessage {
@@ -67,7 +68,9 @@ std::vector<HeldMessage> heldMessages;
 void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
     const auto warning = std::find_if(heldMessages.rbegin(), heldMessages.rend(),
-                                      [](const HeldMessage& held) { return held.type != QtInfoMsg; });
+                                      [](const HeldMessage& held) {
+                                        return held.type != QtInfoMsg && held.category != "qt.qpa.plugin";
+                                      });
     const QString reason = warning == heldMessages.rend() ? message.section('\n', 0, 0) : warning->text;
     Stop("cannot open the display (" + reason.toStdString() + ")");
   }

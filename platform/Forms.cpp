@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <malloc.h>
 
+#include <utility>
+
 #include "Application.h"
 #include "QtSide.h"
 #include "WindowFrame.h"
@@ -35,14 +37,7 @@ class TForm::Window : public QWidget {
 
 QWidget& QtSide::Of(TForm& form) { return *form.window_; }
 
-// The first window made asks the window manager for its frame at once: the
-// answer comes while the window is laid out.
-TForm::TForm() : window_(std::make_unique<Window>(*this)) {
-  if (!frameAsked && !knownFrame) {
-    frameAsked = true;
-    frameRequest_ = std::make_unique<window_frame::Request>(*window_);
-  }
-}
+TForm::TForm() : window_(std::make_unique<Window>(*this)) {}
 
 // The heap returns what the window freed, as when it is concealed: more
 // windows, or the program's end, follow.
@@ -53,6 +48,20 @@ TForm::~TForm() {
 }
 
 std::optional<QMargins> TForm::KnownFrame() { return knownFrame; }
+
+// The first window asks the window manager for its frame as soon as its
+// place is read: the answer comes while the rest of it is laid out.
+void TForm::SetDesignedFrame(const QRect& frame) {
+  designedFrame_ = frame;
+  if (!frameAsked && !knownFrame) {
+    frameAsked = true;
+    frameRequest_ = std::make_unique<window_frame::Request>(ScreenFrame());
+  }
+}
+
+QRect TForm::ScreenFrame() const {
+  return window_frame::ToScreenPixels(designedFrame_, window_->devicePixelRatioF());
+}
 
 // The first window's frame, answered while the window was laid out, is read
 // now: the reply is there by the time the window is shown.
@@ -69,8 +78,11 @@ void TForm::SetVisible(bool visible) {
     return;
   }
   if (!window_->isVisible()) {
-    window_->create();
+    // Its native window is made at its final place and size where the frame
+    // is known: a window manager may keep the size a window was made with
+    // when a resize comes with the mapping (mutter 48 does).
     PlaceAsDesigned(ExpectedFrame());
+    window_->create();
     frameReport_ = std::make_unique<window_frame::Report>(*window_, [this](QMargins frame) {
       knownFrame = frame;
       if (frame != placedWith_) PlaceAsDesigned(frame);
@@ -120,8 +132,12 @@ void TForm::Conceal() {
 // frame of all; the first is asked for where the window manager answers.
 QMargins TForm::ExpectedFrame() {
   if (knownFrame) return *knownFrame;
-  const auto request = frameRequest_ ? std::move(frameRequest_) : std::make_unique<window_frame::Request>(*window_);
-  return request->Answer().value_or(NominalFrame);
+  if (!window_frame::Connection()) {
+    window_->create();
+    return window_frame::Drawn(*window_).value_or(NominalFrame);
+  }
+  if (!frameRequest_) frameRequest_ = std::make_unique<window_frame::Request>(ScreenFrame());
+  return std::exchange(frameRequest_, nullptr)->Answer().value_or(NominalFrame);
 }
 
 // The client area is placed, where the window manager puts it as it is:

@@ -31,7 +31,7 @@ class TForm : public QObject {
 
   // The designed outer place and size, frame included.
   QRect DesignedFrame() const { return designedFrame_; }
-  void SetDesignedFrame(const QRect& frame) { designedFrame_ = frame; }
+  void SetDesignedFrame(const QRect& frame);
 
   // The frame assumed until the window manager tells the real one, in
   // screen pixels: 1 pixel at the sides and the bottom, 20 above.
@@ -46,6 +46,8 @@ class TForm : public QObject {
   void LaidOut();
   void ClosedThroughFrame();
   void Conceal();
+  // The designed frame in screen pixels.
+  QRect ScreenFrame() const;
   QMargins ExpectedFrame();
   void PlaceAsDesigned(QMargins frame);
 
@@ -53,6 +55,6 @@ class TForm : public QObject {
   QRect designedFrame_;
   QMargins placedWith_;
   std::unique_ptr<window_frame::Report> frameReport_;
-  // The first window made asks for its frame at once.
+  // The first window laid out asks for its frame at once.
   std::unique_ptr<window_frame::Request> frameRequest_;
 };

@@ -23,6 +23,10 @@ xcb_connection_t* Connection();
 // has said what it is; a zero frame is a frame too.
 std::optional<QMargins> Reported(const QWidget& window);
 
+// The frame that window systems other than X tell of a window once it
+// exists, where they tell one.
+std::optional<QMargins> Drawn(QWidget& window);
+
 // A question to the window manager, before the window is mapped: which
 // frame will it get? The answer can be fetched later, so that the program
 // works on in between; the X server's replies are taken when they are
@@ -31,6 +35,11 @@ class Request {
  public:
   // Asks at once; the window gets its native window now.
   explicit Request(QWidget& window);
+  // Asks of a top-level window at `place` (in screen pixels) that is never
+  // mapped, before the window it stands for has a native window: one made
+  // at its final size keeps it (mutter 48 keeps the size a window was made
+  // with when the resize comes shortly before the mapping).
+  explicit Request(const QRect& place);
   ~Request();
   Request(const Request&) = delete;
   Request& operator=(const Request&) = delete;
@@ -40,12 +49,20 @@ class Request {
   void Prefetch();
   // The answer, waited for a short while where the window manager answers
   // such questions; on other window systems, what they tell of the frame
-  // once the window exists.
+  // once the window exists. No frame at all may be a frame not made yet
+  // (mutter 48's frames come from a client of their own, once a window is
+  // mapped): it is checked with a probe.
   std::optional<QMargins> Answer();
 
  private:
-  QWidget& window_;
+  void Ask(xcb_window_t window, const QRect& place);
+
+  QWidget* widget_ = nullptr;
   xcb_connection_t* connection_ = nullptr;
+  xcb_window_t window_ = XCB_WINDOW_NONE;
+  QRect place_;
+  // The window made for the question, if it is not the widget's.
+  xcb_window_t own_ = XCB_WINDOW_NONE;
   // Replies still to take: whether the window manager answers such
   // questions, and the frame as read by Prefetch().
   std::optional<xcb_get_property_cookie_t> supportedAsked_;

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -265,14 +268,28 @@ std::pair<int, QString> RunWithout(const QStringList& unset, const QStringList& 
   return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
 }
 
-TEST(StartUp, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne) {
+bool HasWaylandPlugin() {
+  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+  return !platforms.entryList({"libqwayland-*.so"}, QDir::Files).isEmpty();
+}
+
+// The one line names the real reason, and no notice of Qt's plugin loader
+// (Qt 6.8 names a library it would need on every failure).
+TEST(StartUp, WithoutADisplayTheProgramSaysWhyInOneLineAndExitsWithOne) {
   const QStringList display{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-  for (const auto& [status, output] :
-       {RunWithout(display), RunWithout(display, {"DISPLAY=:97531"}), RunWithout(display, {"QT_QPA_PLATFORM=xcb"}),
-        RunWithout(display, {"WAYLAND_DISPLAY=no-such-compositor", "XDG_RUNTIME_DIR=" + QDir::tempPath()})}) {
+  const std::vector<std::pair<QStringList, QString>> table{
+      {{}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      {{"DISPLAY=:97531"}, "could not connect to display :97531"},
+      {{"QT_QPA_PLATFORM=xcb"}, "could not connect to display "},
+      {{"WAYLAND_DISPLAY=no-such-compositor", "XDG_RUNTIME_DIR=" + QDir::tempPath()},
+       HasWaylandPlugin() ? "Failed to create wl_display (No such file or directory)"
+                          : "only a Wayland display is set, and Qt's Wayland plugin is missing: install the package "
+                            "qt6-wayland, or run the program under X"},
+  };
+  for (const auto& [set, reason] : table) {
+    const auto [status, output] = RunWithout(display, set);
     EXPECT_EQ(status, 1) << output.toStdString();
-    EXPECT_EQ(output.count('\n'), 1) << output.toStdString();
-    EXPECT_TRUE(output.startsWith("szamitogep: cannot open the display")) << output.toStdString();
+    EXPECT_EQ(output, "szamitogep: cannot open the display (" + reason + ")\n") << set.join(' ').toStdString();
   }
 }
 
