@@ -15,9 +15,10 @@ fail() { echo "deb_control: $*" >&2; status=1; }
 version=$(dpkg-parsechangelog -l "$2" -S Version)
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the changelog's is '$version'"
 depends=$(names Depends)
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo \
+# Debian 13's Qt libraries are the 64-bit-time packages, named with t64.
+for needed in libc6 'libstdc\+\+6' 'libqt6core6(t64)?' 'libqt6gui6(t64)?' 'libqt6widgets6(t64)?' libjpeg62-turbo \
               fonts-urw-base35 fonts-dejavu-core; do
-  grep -qx -- "$needed" <<< "$depends" || fail "Depends lacks $needed"
+  grep -qxE -- "$needed" <<< "$depends" || fail "Depends lacks $needed"
 done
 names Recommends | grep -qx qt6-wayland || fail "Recommends lacks qt6-wayland"
 exit $status

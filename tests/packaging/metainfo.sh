@@ -7,9 +7,22 @@ set -euo pipefail
 stage=$1 changelog=$2
 metainfo=$stage/usr/share/metainfo/org.example.szamitogep.metainfo.xml
 
-appstreamcli validate --no-net --strict "$metainfo"
+# The developer is named as AppStream 1.0 says (<developer>); the 0.16 of
+# Debian 12 knows only the older <developer_name>, and that one remark of
+# its is let pass.
+validate() {
+  local output
+  output=$(appstreamcli "$@" --no-net --strict 2>&1) && return 0
+  if appstreamcli --version | grep -q 'version: 0\.'; then
+    ! grep -E '^[EWIP]: ' <<<"$output" | grep -v ': unknown-tag developer$' || { echo "$output" >&2; return 1; }
+    return 0
+  fi
+  echo "$output" >&2
+  return 1
+}
+validate validate "$metainfo"
 # the tree check also finds the desktop entry the metainfo launches
-appstreamcli validate-tree --no-net --strict "$stage/usr"
+validate validate-tree "$stage/usr"
 
 grep -q '<screenshot type="default">' "$metainfo" || { echo "metainfo: no screenshot" >&2; exit 1; }
 grep -q '<content_rating type="oars-' "$metainfo" || { echo "metainfo: no content rating" >&2; exit 1; }

@@ -229,6 +229,7 @@ std::optional<unsigned long> GoToWindow(Program& program, size_t number) {
       return std::nullopt;
     }
     CheckFrame(designed, *window);
+    Settled(*window);
     if (shown == number) return window;
     if (!Session->Click(*window, Middle(designed.button))) return std::nullopt;
     if (shown == 0) continue;
@@ -249,12 +250,19 @@ bool SameLook(const QImage& one, const QImage& other) {
 
 }  // namespace
 
-QImage SettledShot(unsigned long window, const QString& name) {
+QImage Settled(unsigned long window) {
   QImage shot, last;
   WaitUntil([&] {
     last = std::exchange(shot, Session->Capture(window));
-    return !shot.isNull() && !last.isNull() && SameLook(shot, last);
+    if (shot.isNull() || last.isNull() || !SameLook(shot, last)) return false;
+    const QImage screen = Session->CaptureScreen(window);
+    return screen.isNull() || SameLook(screen, shot);
   });
+  return shot;
+}
+
+QImage SettledShot(unsigned long window, const QString& name) {
+  const QImage shot = Settled(window);
   shot.save(ArtifactPath(name));
   return shot;
 }

@@ -84,6 +84,11 @@ std::optional<QImage> AnswerBox(Program& program, Dismiss way, const QString& sh
 std::optional<unsigned long> GoToWindow(Program& program, size_t number);
 
 // Waits until the window's client area looks the same in two shots in a
-// row, and keeps the shot.
+// row, and the screen shows it so, and returns the shot; SettledShot also
+// keeps it. A pupil clicks what is shown: a window manager may drop input
+// that comes in the first moments after it mapped a window (mutter 48 drops
+// clicks within some 30 ms of the mapping, for any client, xmessage's too),
+// so a test lets a new window be seen first.
+QImage Settled(unsigned long window);
 QImage SettledShot(unsigned long window, const QString& name);
 QString ArtifactPath(const QString& name);

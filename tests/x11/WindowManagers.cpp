@@ -32,6 +32,10 @@ WindowManager KWin(const QString& name, const QString& decoration) {
   WindowManager row = Row(name, QStringLiteral("kwin_x11"), {QStringLiteral("--replace")});
   row.environment = {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("KWIN_COMPOSE=N")};
   row.kwinrc = QStringLiteral("[org.kde.kdecoration2]\n") + decoration;
+  // Plasma 6's shortcut service, which KWin binds Alt+F4 through, comes
+  // only as a service of the user's systemd session; Plasma 5's the bus
+  // starts on demand.
+  if (const QString kglobalacceld = QStringLiteral(KGLOBALACCELD); !kglobalacceld.isEmpty()) row.helpers << kglobalacceld;
   return row;
 }
 

@@ -12,6 +12,9 @@ struct WindowManager {
   QStringList arguments;
   QStringList environment;  // NAME=value, for the window manager only
   QString kwinrc;           // the contents of its private kwinrc, if any
+  // Services of the desktop's session that the window manager needs and
+  // its bus does not start by itself, started before it where installed.
+  QStringList helpers;
   // A Wayland compositor that starts its own X server (Xwayland) for the
   // program, instead of a window manager on Xvfb.
   bool compositor = false;

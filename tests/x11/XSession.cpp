@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <csignal>
 
@@ -216,6 +217,9 @@ bool XSession::StartWindowManager() {
   QProcessEnvironment environment = environment_;
   for (const QString& setting : manager_->environment)
     environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+  for (const QString& helper : manager_->helpers)
+    helpers_.push_back(std::make_unique<Background>(helper, QStringList{}, environment,
+                                                    Log(QFileInfo(helper).fileName()), Background::Output::Logged));
   windowManager_ = std::make_unique<Background>(manager_->program, manager_->arguments, environment,
                                                 Log(manager_->name), Background::Output::Logged);
   if (windowManager_->Started() && WaitUntil([&] { return WindowManagerReady() || !windowManager_->Running(); }, 30s) &&
@@ -353,6 +357,20 @@ unsigned long XSession::ActiveWindow() const {
 QImage XSession::Capture(unsigned long window) const {
   const ToolResult shot =
       Run(QStringLiteral("import"), {QStringLiteral("-window"), Hex(window), QStringLiteral("ppm:-")});
+  return QImage::fromData(shot.output).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage XSession::CaptureScreen(unsigned long window) const {
+  const std::optional<QRect> client = Client(window);
+  if (!client || manager_->compositor) return {};
+  const ToolResult shot = Run(QStringLiteral("import"),
+                              {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                               QStringLiteral("%1x%2+%3+%4")
+                                   .arg(client->width())
+                                   .arg(client->height())
+                                   .arg(client->x())
+                                   .arg(client->y()),
+                               QStringLiteral("ppm:-")});
   return QImage::fromData(shot.output).convertToFormat(QImage::Format_RGB32);
 }
 

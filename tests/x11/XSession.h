@@ -56,6 +56,9 @@ class XSession {
   // What the window's client area shows. (A rootless Xwayland has no
   // image of its root window.)
   QImage Capture(unsigned long window) const;
+  // What the screen shows where the window's client area is; a null image
+  // where the screen cannot be read (a rootless Xwayland).
+  QImage CaptureScreen(unsigned long window) const;
 
   bool Type(const QString& text) const;
   bool Key(const QString& keys) const;
@@ -89,6 +92,7 @@ class XSession {
   std::unique_ptr<Background> bus_;
   std::unique_ptr<Background> server_;
   std::unique_ptr<Background> windowManager_;
+  std::vector<std::unique_ptr<Background>> helpers_;
   qint64 xwaylandPid_ = 0;
   QRect screen_;
   bool ready_ = false;
