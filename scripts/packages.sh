@@ -1,5 +1,16 @@
+# What the run and test commands share: the packages they install, and the
+# build. Sourced by them.
+
+# Stops with the packages to install, unless run as root.
+refuse_unless_root() {
+  [ "$(id -u)" -eq 0 ] && return 0
+  echo "These Debian packages are missing: $*" >&2
+  echo "Run this command as root, or install them first with:" >&2
+  echo "  sudo apt-get install $*" >&2
+  exit 1
+}
+
 # Installs the Debian packages given that are missing; quick when none is.
-# Sourced by the run and test commands.
 ensure_packages() {
   local missing=() package
   for package in "$@"; do
@@ -7,12 +18,7 @@ ensure_packages() {
       missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "These Debian packages are missing: ${missing[*]}" >&2
-    echo "Run this command as root, or install them first with:" >&2
-    echo "  sudo apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
+  refuse_unless_root "${missing[@]}"
   echo "Installing ${missing[*]}" >&2
   export DEBIAN_FRONTEND=noninteractive
   apt-get install -y -q --no-install-recommends "${missing[@]}" ||
@@ -26,4 +32,67 @@ build_packages=(cmake make g++ qt6-base-dev libjpeg62-turbo-dev libxcb1-dev libf
 build() {
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_options[@]}" >/dev/null
   cmake --build "$root/build" -j "$(nproc)" "$@"
+}
+
+# What the tests need besides: the window managers of the x11 table and
+# their helpers, the packaging checks, memcheck and the fuzzers' clang.
+test_packages=(
+  libgtest-dev
+  xvfb
+  openbox
+  xfwm4
+  metacity
+  marco
+  mate-settings-daemon-common
+  mutter
+  xwayland
+  kwin-x11
+  kwin-style-breeze
+  icewm
+  dbus-daemon
+  dbus-bin
+  at-spi2-core
+  qt6-gtk-platformtheme
+  xdotool
+  x11-utils
+  x11-xkb-utils
+  wmctrl
+  imagemagick
+  libjpeg-turbo-progs
+  dpkg-dev
+  file
+  desktop-file-utils
+  appstream
+  devscripts
+  lintian
+  mandoc
+  groff-base
+  git
+  valgrind
+  clang
+  libclang-rt-dev
+)
+
+# Of the packages given, those this machine's release has: the names that
+# changed between Debian 12 and 13. Reads the package lists first on a
+# machine that has none yet.
+of_this_release() {
+  if ! compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
+    refuse_unless_root "(the package lists)"
+    apt-get update -q >&2
+  fi
+  local package
+  for package in "$@"; do
+    apt-cache show "$package" >/dev/null 2>&1 && echo "$package"
+  done
+  return 0
+}
+
+# What building and testing need. KWin 6 binds its shortcuts through
+# kglobalacceld, which Plasma 6 ships apart and only as a service of the
+# user's session: the KWin rows start it.
+ensure_test_packages() {
+  local release_packages
+  mapfile -t release_packages < <(of_this_release kglobalacceld)
+  ensure_packages "${build_packages[@]}" "${test_packages[@]}" "${release_packages[@]}"
 }

@@ -5,43 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 
-test_packages=(
-  libgtest-dev
-  xvfb
-  openbox
-  xfwm4
-  metacity
-  marco
-  mate-settings-daemon-common
-  mutter
-  xwayland
-  kwin-x11
-  kwin-style-breeze
-  icewm
-  dbus-daemon
-  dbus-bin
-  at-spi2-core
-  qt6-gtk-platformtheme
-  xdotool
-  x11-utils
-  x11-xkb-utils
-  wmctrl
-  imagemagick
-  libjpeg-turbo-progs
-  dpkg-dev
-  file
-  desktop-file-utils
-  appstream
-  devscripts
-  lintian
-  mandoc
-  groff-base
-  git
-  valgrind
-  clang-14
-  libclang-rt-14-dev
-)
-ensure_packages "${build_packages[@]}" "${test_packages[@]}"
+ensure_test_packages
 
 cmake_options=(-DBUILD_TESTING=ON)
 build
@@ -52,3 +16,14 @@ build
 (cd "$root" && cmake --preset asan >/dev/null && cmake --build --preset asan && ctest --preset asan)
 (cd "$root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz)
 bash "$root/fuzz/run.sh" 60
+
+# On Debian 12, all of it again in a Debian 13 root (scripts/debian13.sh),
+# which needs root.
+source /etc/os-release
+if [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    bash "$root/scripts/debian13.sh"
+  else
+    echo "Skipped the Debian 13 stage: it makes and enters a root of its own, as root only." >&2
+  fi
+fi
