@@ -50,6 +50,17 @@ void CheckPicture(int question, unsigned long window) {
   EXPECT_EQ(mismatches, 0) << "picture box of question " << question;
 }
 
+// The later windows are made at their final size and place, the first
+// window's frame being known by then: the first frame they are seen with is
+// the designed one, not corrected after they are on the screen.
+void CheckFirstFrame(const DesignedWindow& designed, unsigned long window) {
+  std::optional<QRect> first;
+  WaitUntil([&] { return (first = Session->Frame(window)).has_value(); });
+  EXPECT_TRUE(Near(first, DesignedFrame(designed)))
+      << designed.title.toStdString() << ": first frame " << (first ? Text(*first) : "none") << ", designed "
+      << Text(DesignedFrame(designed));
+}
+
 // Checks the window's frame, and moves the window away as a user may.
 void CheckFrameAndMoveAway(const DesignedWindow& designed, unsigned long window) {
   CheckFrame(designed, window);
@@ -98,6 +109,7 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
     const int question = static_cast<int>(q) + 1;
     window = program.WaitForWindow(shown.title);
     ASSERT_TRUE(window) << "no window " << shown.title.toStdString();
+    CheckFirstFrame(shown, *window);
     CheckFrame(shown, *window);
     if (PictureBoxes.contains(question)) CheckPicture(question, *window);
     ASSERT_TRUE(WaitUntilActive(*window)) << shown.title.toStdString() << " does not take the keys";
@@ -116,6 +128,7 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
 
   window = program.WaitForWindow(ResultWindow.title);
   ASSERT_TRUE(window) << "no result window";
+  CheckFirstFrame(ResultWindow, *window);
   CheckFrame(ResultWindow, *window);
   SettledShot(*window, QStringLiteral("result"));
   EXPECT_FALSE(program.SawTwoWindows()) << "two windows of the program were shown at once";
