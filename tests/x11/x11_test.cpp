@@ -70,6 +70,9 @@ void CheckFrameAndMoveAway(const DesignedWindow& designed, unsigned long window)
     const auto frame = Session->Frame(window);
     return frame && frame->topLeft() != designed.place;
   })) << designed.title.toStdString() << " could not be moved";
+  // Seen at its new place before it is clicked: mutter 48 drops clicks that
+  // come right after a window is moved, as after it is mapped.
+  Settled(window);
 }
 
 struct Answer {
