@@ -106,6 +106,17 @@ const xcb_screen_t* DisplayScreen(xcb_connection_t* connection) {
   return screens.rem ? screens.data : nullptr;
 }
 
+// A top-level window at `place`, not mapped, with the events of `mask`.
+xcb_window_t MakeWindow(xcb_connection_t* connection, const xcb_screen_t& screen, const QRect& place,
+                        std::uint32_t mask) {
+  const xcb_window_t window = xcb_generate_id(connection);
+  xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen.root, static_cast<std::int16_t>(place.x()),
+                    static_cast<std::int16_t>(place.y()), static_cast<std::uint16_t>(std::max(place.width(), 1)),
+                    static_cast<std::uint16_t>(std::max(place.height(), 1)), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    screen.root_visual, XCB_CW_EVENT_MASK, &mask);
+  return window;
+}
+
 }  // namespace
 
 std::optional<QMargins> Reported(const QWidget& window) {
@@ -146,7 +157,6 @@ Owned<xcb_generic_event_t> NextEvent(xcb_connection_t* connection, std::chrono::
 // bar, destroyed once framed; of the kind of `like` (a dialog, and whose),
 // where given.
 std::optional<QMargins> Probed(const QRect& place, xcb_window_t like) {
-  if (!Connection()) return std::nullopt;
   // The display Qt opened: DISPLAY's.
   const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(xcb_connect(nullptr, nullptr),
                                                                            &xcb_disconnect);
@@ -155,12 +165,8 @@ std::optional<QMargins> Probed(const QRect& place, xcb_window_t like) {
   if (!found) return std::nullopt;
   const xcb_screen_t& screen = *found;
 
-  const xcb_window_t window = xcb_generate_id(connection);
-  const std::uint32_t events[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE};
-  xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen.root, static_cast<std::int16_t>(place.x()),
-                    static_cast<std::int16_t>(place.y()), static_cast<std::uint16_t>(std::max(place.width(), 1)),
-                    static_cast<std::uint16_t>(std::max(place.height(), 1)), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                    screen.root_visual, XCB_CW_EVENT_MASK, events);
+  const xcb_window_t window =
+      MakeWindow(connection, screen, place, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE);
   const std::uint32_t transparent[] = {0};
   SetCardinals(connection, window, Intern(connection, "_NET_WM_WINDOW_OPACITY"), XCB_ATOM_CARDINAL, transparent);
   SetCardinals(connection, window, Intern(connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, transparent);
@@ -221,11 +227,7 @@ Request::Request(const QRect& place) {
   xcb_connection_t* connection = Connection();
   const xcb_screen_t* screen = connection ? DisplayScreen(connection) : nullptr;
   if (!screen) return;
-  own_ = xcb_generate_id(connection);
-  xcb_create_window(connection, XCB_COPY_FROM_PARENT, own_, screen->root, static_cast<std::int16_t>(place.x()),
-                    static_cast<std::int16_t>(place.y()), static_cast<std::uint16_t>(std::max(place.width(), 1)),
-                    static_cast<std::uint16_t>(std::max(place.height(), 1)), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                    screen->root_visual, 0, nullptr);
+  own_ = MakeWindow(connection, *screen, place, XCB_EVENT_MASK_NO_EVENT);
   Ask(own_, place);
 }
 
@@ -280,15 +282,16 @@ std::optional<QMargins> Request::Answer() {
   const auto deadline = std::chrono::steady_clock::now() + 200ms;
   do {
     const auto asked = prefetched_ ? *std::exchange(prefetched_, std::nullopt) : AskExtents(connection_, window_);
-    if (auto extents = Extents(connection_, asked))
-      return extents->isNull() ? Probed(place_, widget_ ? window_ : xcb_window_t{XCB_WINDOW_NONE}).value_or(*extents) : extents;
+    if (auto extents = Extents(connection_, asked)) {
+      if (!extents->isNull()) return extents;
+      return Probed(place_, widget_ ? window_ : xcb_window_t{XCB_WINDOW_NONE}).value_or(*extents);
+    }
     std::this_thread::sleep_for(1ms);
   } while (std::chrono::steady_clock::now() < deadline && !xcb_connection_has_error(connection_));
   return std::nullopt;
 }
 
 std::optional<QMargins> Requested(QWidget& window) { return Request(window).Answer(); }
-
 
 QRect ToScreenPixels(const QRect& rect, qreal devicePixelRatio) {
   return QRectF(QPointF(rect.topLeft()) * devicePixelRatio, QSizeF(rect.size()) * devicePixelRatio).toRect();
