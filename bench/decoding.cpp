@@ -17,7 +17,7 @@
 
 #include <jpeglib.h>  // after <cstdio>: it needs FILE and size_t
 
-#include "platform/Picture.h"
+#include "JPEGImage.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <cstdlib>
 #include <set>
 
-#include "platform/Application.h"
-#include "platform/QtSide.h"
+#include "Application.h"
+#include "QtSide.h"
 #include "support/DecodeProbe.h"
 #include "support/QuizFacts.h"
-#include "windows/Program.h"
+#include "Program.h"
 
 namespace {
 

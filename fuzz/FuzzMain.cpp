@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include "platform/Application.h"
+#include "Application.h"
 
 void StartOffscreen() {
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));

@@ -9,21 +9,21 @@
 #include <string_view>
 
 #include "FuzzMain.h"
-#include "platform/FormLoader.h"
-#include "platform/Layout.h"
-#include "windows/Unit1.h"
-#include "windows/Unit10.h"
-#include "windows/Unit11.h"
-#include "windows/Unit12.h"
-#include "windows/Unit13.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
-#include "windows/Unit6.h"
-#include "windows/Unit7.h"
-#include "windows/Unit8.h"
-#include "windows/Unit9.h"
+#include "FormLoader.h"
+#include "Layout.h"
+#include "Unit1.h"
+#include "Unit10.h"
+#include "Unit11.h"
+#include "Unit12.h"
+#include "Unit13.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Any other class is refused by each window; TForm1's is tried.
   const std::unique_ptr<TForm> form = window == Windows.end() ? Make<TForm1>() : window->second();
   try {
-    LoadLayout(*form, text, "fuzz.layout");
+    LoadLayout(*form, text, "fuzz.layout", [](const std::function<void()>& handler) { handler(); });
   } catch (const layout::Error&) {
   }
   return 0;

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "FuzzMain.h"
-#include "platform/Picture.h"
-#include "platform/QtSide.h"
+#include "JPEGImage.h"
+#include "QtSide.h"
 
 namespace {
 

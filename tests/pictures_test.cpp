@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QProcess>
 
-#include "platform/Application.h"
-#include "platform/Picture.h"
+#include "Application.h"
+#include "JPEGImage.h"
 #include "support/DecodeProbe.h"
 #include "support/Driver.h"
 #include "support/QuizFacts.h"
-#include "windows/Unit1.h"
-#include "windows/Unit13.h"
+#include "Unit1.h"
+#include "Unit13.h"
 
 // A window of the tests' own with one picture box.
 class TPictureProbe : public TForm {
@@ -178,7 +178,8 @@ TEST(Picture, ADecodingFaultGivesANullBitmapAndAReasonOnce) {
   TJPEGImage picture(CorruptProgressive());
   std::string error;
   EXPECT_TRUE(picture.Bitmap(&error).isNull());
-  EXPECT_NE(error.find("The picture cannot be shown"), std::string::npos) << error;
+  // libjpeg's own words, kept through its jump back out of the decoding.
+  EXPECT_EQ(error, "The picture cannot be shown: Bogus marker length");
   std::string again;
   EXPECT_TRUE(picture.Bitmap(&again).isNull());
   EXPECT_TRUE(again.empty()) << "reported twice";

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/FormLoader.h"
-#include "platform/Layout.h"
-#include "platform/SysUtils.h"
+#include "Application.h"
+#include "Dialogs.h"
+#include "FormLoader.h"
+#include "Layout.h"
+#include "SysUtils.h"
 #include "support/Driver.h"
 
 // A window class of the tests' own, laid out by tests/layouts/Probe.layout.
@@ -50,7 +50,7 @@ std::string ProbeLayout() {
 
 TEST(Layout, BindsControlsAndHandlersByName) {
   TProbe probe;
-  LoadLayout(probe, ProbeLayout(), "Probe.layout");
+  LoadLayout(probe, ProbeLayout(), "Probe.layout", AsTheProgramDoes);
   ASSERT_NE(probe.Label1, nullptr);
   ASSERT_NE(probe.Button1, nullptr);
   EXPECT_EQ(probe.Label1->Caption(), "It's");
@@ -78,7 +78,7 @@ TEST_P(LayoutFault, NamesTheFileAndLine) {
   text.replace(at, GetParam().replace.size(), GetParam().with);
   TProbe probe;
   try {
-    LoadLayout(probe, text, "Probe.layout");
+    LoadLayout(probe, text, "Probe.layout", AsTheProgramDoes);
     ADD_FAILURE() << "no error for " << GetParam().with;
   } catch (const layout::Error& error) {
     EXPECT_EQ(std::string(error.what()), "Probe.layout:" + GetParam().error);

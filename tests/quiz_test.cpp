@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "quiz/Catalogue.h"
-#include "quiz/Rules.h"
+#include "Catalogue.h"
+#include "Rules.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <QFontInfo>
 #include <algorithm>
 
-#include "platform/Application.h"
+#include "Application.h"
 #include "support/Driver.h"
 #include "support/QuizFacts.h"
-#include "windows/Program.h"
-#include "windows/Unit1.h"
-#include "windows/Unit13.h"
-#include "windows/Unit2.h"
+#include "Program.h"
+#include "Unit1.h"
+#include "Unit13.h"
+#include "Unit2.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // start-up, so that a faulty layout fails the build instead of the
 // program once its start window is up. Exits 1 naming the file and line.
 #include "Program.h"
-#include "platform/Application.h"
+#include "Application.h"
 
 int main() {
   Application->Initialize();

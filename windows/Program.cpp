@@ -13,7 +13,7 @@
 #include "Unit11.h"
 #include "Unit12.h"
 #include "Unit13.h"
-#include "platform/Application.h"
+#include "Application.h"
 
 void CreateWindows() {
   Application->CreateForm(Form1, "Unit1.layout");

@@ -2,9 +2,9 @@
 
 #include "Unit1.h"
 #include "Unit13.h"
-#include "platform/Dialogs.h"
-#include "platform/SysUtils.h"
-#include "quiz/Rules.h"
+#include "Dialogs.h"
+#include "SysUtils.h"
+#include "Rules.h"
 
 void JudgeAnswer(int question, const TEdit& entry, TButton& check, TButton& next, TLabel& score) {
   const bool accepted = quiz::IsAcceptedAnswer(question, entry.Text());

@@ -2,8 +2,8 @@
 
 // The steps that all question windows share.
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "Controls.h"
+#include "Forms.h"
 
 // "Kész": judges the entry's text in the verdict box, adds the point once
 // the box is closed, then swaps "Kész" for "Tovább" and shows the score.

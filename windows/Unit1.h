@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "Controls.h"
+#include "Forms.h"
 
 // The start window; the main window, and the keeper of the score.
 class TForm1 : public TForm {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "Controls.h"
+#include "Forms.h"
 
 // The result window.
 class TForm13 : public TForm {

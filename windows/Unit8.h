@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
-#include "platform/Picture.h"
+#include "Controls.h"
+#include "Forms.h"
 
 // Question window 7.
 class TForm8 : public TForm {

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 #include "Program.h"
-#include "platform/Application.h"
+#include "Application.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = AnswerCommandLine(argc, argv)) return *status;

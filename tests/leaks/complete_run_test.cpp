@@ -4,8 +4,8 @@
 
 #include "support/Driver.h"
 #include "support/QuizFacts.h"
-#include "windows/Unit1.h"
-#include "windows/Unit13.h"
+#include "Unit1.h"
+#include "Unit13.h"
 
 namespace {
 

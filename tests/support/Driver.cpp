@@ -9,22 +9,22 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/Application.h"
-#include "platform/Picture.h"
-#include "windows/Program.h"
-#include "windows/Unit1.h"
-#include "windows/Unit10.h"
-#include "windows/Unit11.h"
-#include "windows/Unit12.h"
-#include "windows/Unit13.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
-#include "windows/Unit6.h"
-#include "windows/Unit7.h"
-#include "windows/Unit8.h"
-#include "windows/Unit9.h"
+#include "Application.h"
+#include "JPEGImage.h"
+#include "Program.h"
+#include "Unit1.h"
+#include "Unit10.h"
+#include "Unit11.h"
+#include "Unit12.h"
+#include "Unit13.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
 
 namespace driver {
 
@@ -40,6 +40,8 @@ void Settle() {
 }
 
 }  // namespace
+
+void AsTheProgramDoes(const std::function<void()>& handler) { Application->Dispatch(handler); }
 
 int RunProgram(const std::function<void()>& script) {
   CreateWindows();

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
-#include "platform/Picture.h"
-#include "platform/QtSide.h"
+#include "Controls.h"
+#include "Forms.h"
+#include "JPEGImage.h"
+#include "QtSide.h"
 
 namespace driver {
 
@@ -21,6 +21,10 @@ template <class Object>
 auto* Widget(Object* object) {
   return &QtSide::Of(*object);
 }
+
+// Runs a click's handler as the program's windows do: through the
+// application object.
+void AsTheProgramDoes(const std::function<void()>& handler);
 
 // Creates the thirteen windows, runs the message loop with `script` started
 // inside it once the start window has been painted and the program has

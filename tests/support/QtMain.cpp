@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 
-#include "platform/Application.h"
+#include "Application.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,139 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QResource>
+#include <QScreen>
+#include <QTimer>
+#include <exception>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "Dialogs.h"
+#include "Display.h"
+#include "FormLoader.h"
+#include "Forms.h"
+#include "Graphics.h"
+#include "JPEGImage.h"
+#include "QtSide.h"
+#include "Tuning.h"
+
+// Calls `painted` once, after the window's first paint has gone out to the
+// window system: from the event loop, once the paint's own event is done.
+class TApplication::FirstPaint : public QObject {
+ public:
+  FirstPaint(QWidget& window, std::function<void()> painted) : window_(window), painted_(std::move(painted)) {
+    window.installEventFilter(this);
+  }
+
+  // Paints the shown window ahead, where that is tuned for: a paint that
+  // does not count.
+  void Prepare() {
+    preparing_ = true;
+    tuning::PaintAhead(window_);
+    preparing_ = false;
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !preparing_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        display::SendQueuedRequests();
+        painted_();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> painted_;
+  bool preparing_ = false;
+};
+
+// Never destroyed: when the display is lost, Qt ends the process from
+// inside the message loop, and the windows must not be destroyed then.
+TApplication* const Application = new TApplication;
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+  qt_ = display::Open();
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  RegisterFontSubstitutes();
+  TJPEGImage::SetPaletteDisplay(QGuiApplication::primaryScreen()->depth() <= 8);
+}
+
+void TApplication::Create(Recipe recipe) {
+  if (!windows_.empty() && !started_) {
+    waiting_.push_back(std::move(recipe));
+    return;
+  }
+  Make(recipe);
+}
+
+void TApplication::Make(Recipe& recipe) {
+  TForm* form = recipe.make();
+  if (windows_.empty()) TForm::SetMain(form, [this] { Terminate(); });
+  windows_.push_back({std::unique_ptr<TForm>(form), std::move(recipe.forget)});
+  const QResource resource(QStringLiteral(":/layouts/") + QString::fromStdString(recipe.layout));
+  try {
+    if (!resource.isValid()) throw std::runtime_error(recipe.layout + ": no such layout in the program");
+    // Stored uncompressed: read in place.
+    const QByteArray text = resource.uncompressedData();
+    LoadLayout(*form, std::string_view(text.constData(), static_cast<std::size_t>(text.size())), recipe.layout,
+               [this](const std::function<void()>& handler) { Dispatch(handler); });
+    QtSide::LaidOut(*form);
+  } catch (const std::exception& error) {
+    display::Stop(error.what());
+  }
+}
+
+void TApplication::MakeWaitingForms() {
+  started_ = true;
+  for (Recipe& recipe : std::exchange(waiting_, {})) Make(recipe);
+}
+
+TForm* TApplication::MainForm() const { return windows_.empty() ? nullptr : windows_.front().form.get(); }
+
+int TApplication::Run() {
+  if (TForm* main = MainForm(); main && !terminated_) {
+    firstPaint_ = std::make_unique<FirstPaint>(QtSide::Of(*main), [this] { MakeWaitingForms(); });
+    main->Show();
+    firstPaint_->Prepare();
+    QApplication::exec();
+  }
+  DestroyForms();
+  terminated_ = false;
+  return 0;
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::exit(0);
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) {
+  MakeWaitingForms();
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowErrorBox(error.what());
+  } catch (...) {
+    ShowErrorBox("An unknown error occurred.");
+  }
+}
+
+void TApplication::DestroyForms() {
+  firstPaint_.reset();
+  waiting_.clear();
+  started_ = false;
+  while (!windows_.empty()) {
+    windows_.back().forget();
+    windows_.pop_back();
+  }
+  TForm::SetMain(nullptr, {});
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class PictureBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class TJPEGImage;
+struct QtSide;
+
+// What a handler is told it was called by: the control clicked.
+class TObject {
+ protected:
+  TObject() = default;
+  ~TObject() = default;
+};
+
+// What every control offers the window code: a handle on a widget of the
+// platform's own, living as long as that widget.
+class TControl : public TObject {
+ public:
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  void Show();
+  // A hidden control that held its window's focus (also while another
+  // window is active) leaves it to the window itself, not to the next
+  // control, so that the next Tab starts from the window.
+  void Hide();
+  void SetFocus();
+
+ protected:
+  explicit TControl(QWidget& widget) : widget_(widget) {}
+  ~TControl() = default;
+  template <class Widget>
+  Widget& As() const {
+    return static_cast<Widget&>(widget_);
+  }
+
+ private:
+  friend struct QtSide;
+  QWidget& widget_;
+};
+
+// A label that sizes itself to its one-line text, growing to the right,
+// whenever its caption or its font is set.
+class TLabel : public TControl {
+ public:
+  explicit TLabel(QLabel& label);
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+};
+
+// A one-line entry field with no length limit and no case conversion.
+class TEdit : public TControl {
+ public:
+  explicit TEdit(QLineEdit& edit);
+  std::string Text() const;
+};
+
+// A push button, pressed by a click, or by Enter or space while focused.
+class TButton : public TControl {
+ public:
+  explicit TButton(QPushButton& button);
+};
+
+// A picture box: shows its picture at natural size from its top-left
+// corner, clipped to the box; elsewhere the window's colour shows.
+class TImage : public TControl {
+ public:
+  explicit TImage(PictureBox& box);
+  void SetPicture(std::unique_ptr<TJPEGImage> picture);
+};

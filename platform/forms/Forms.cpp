@@ -1,0 +1,155 @@
+#include "Forms.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include <utility>
+
+#include "QtSide.h"
+#include "Tuning.h"
+#include "WindowFrame.h"
+
+namespace {
+
+std::optional<QMargins> knownFrame;
+bool frameAsked = false;
+TForm* mainForm = nullptr;
+std::function<void()> endProgram;
+
+}  // namespace
+
+// The Qt window behind a form.
+class TForm::Window : public QWidget {
+ public:
+  explicit Window(TForm& form) : QWidget(nullptr, Qt::Window), form_(form) { setFocusPolicy(Qt::NoFocus); }
+  using QWidget::create;
+  using QWidget::destroy;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    form_.ClosedThroughFrame();
+  }
+
+ private:
+  TForm& form_;
+};
+
+QWidget& QtSide::Of(TForm& form) { return *form.window_; }
+
+TForm::TForm() : window_(std::make_unique<Window>(*this)) {}
+
+// The heap returns what the window freed, as when it is concealed: more
+// windows, or the program's end, follow.
+TForm::~TForm() {
+  frameReport_.reset();
+  window_.reset();
+  if (mainForm == this) mainForm = nullptr;
+  tuning::WindowDestroyed();
+}
+
+std::optional<QMargins> TForm::KnownFrame() { return knownFrame; }
+
+// The first window asks the window manager for its frame as soon as its
+// place is read: the answer comes while the rest of it is laid out.
+void TForm::SetDesignedFrame(const QRect& frame) {
+  designedFrame_ = frame;
+  if (!frameAsked && !knownFrame) {
+    frameAsked = true;
+    frameRequest_ = std::make_unique<window_frame::Request>(ScreenFrame());
+  }
+}
+
+QRect TForm::ScreenFrame() const {
+  return window_frame::ToScreenPixels(designedFrame_, window_->devicePixelRatioF());
+}
+
+// The first window's frame, answered while the window was laid out, is read
+// now: the reply is there by the time the window is shown.
+void TForm::LaidOut() {
+  if (frameRequest_) frameRequest_->Prefetch();
+}
+
+// The window is placed when it is shown, and once more if the window
+// manager's frame turns out to differ from the one expected; never in
+// answer to the user's own moves, resizes or maximising.
+void TForm::SetVisible(bool visible) {
+  if (!visible) {
+    Conceal();
+    return;
+  }
+  if (!window_->isVisible()) {
+    // Its native window is made at its final place and size where the frame
+    // is known: a window manager may keep the size a window was made with
+    // when a resize comes with the mapping (mutter 48 does).
+    PlaceAsDesigned(ExpectedFrame());
+    window_->create();
+    frameReport_ = std::make_unique<window_frame::Report>(*window_, [this](QMargins frame) {
+      knownFrame = frame;
+      if (frame != placedWith_) PlaceAsDesigned(frame);
+    });
+    window_->show();
+  }
+  window_->activateWindow();
+}
+
+void TForm::Show() {
+  SetVisible(true);
+  window_->raise();
+}
+
+void TForm::SetMain(TForm* main, std::function<void()> end) {
+  mainForm = main;
+  endProgram = std::move(end);
+}
+
+TForm* TForm::Main() { return mainForm; }
+
+void TForm::Close() {
+  if (mainForm == this)
+    endProgram();
+  else
+    Conceal();
+}
+
+// Closing any window through its frame ends the program, as "closing the
+// main window" does; otherwise a hidden quiz would go on with no window.
+void TForm::ClosedThroughFrame() {
+  if (mainForm) mainForm->Close();
+  if (mainForm != this) Conceal();
+}
+
+// A hidden window gives back what the window system holds for it, its
+// backing store above all; showing it again makes all that anew. Later,
+// not now: the hiding may come from an event of this very window.
+void TForm::Conceal() {
+  window_->hide();
+  frameReport_.reset();
+  frameRequest_.reset();
+  QTimer::singleShot(0, this, [this] {
+    if (!window_->isHidden() || !window_->testAttribute(Qt::WA_WState_Created)) return;
+    window_->destroy();
+    tuning::WindowConcealed();
+  });
+}
+
+// All the program's windows are of one kind, so the frame of one is the
+// frame of all; the first is asked for where the window manager answers.
+QMargins TForm::ExpectedFrame() {
+  if (knownFrame) return *knownFrame;
+  if (!window_frame::Connection()) {
+    window_->create();
+    return window_frame::Drawn(*window_).value_or(NominalFrame);
+  }
+  if (!frameRequest_) frameRequest_ = std::make_unique<window_frame::Request>(ScreenFrame());
+  return std::exchange(frameRequest_, nullptr)->Answer().value_or(NominalFrame);
+}
+
+// The client area is placed, where the window manager puts it as it is:
+// the frame then comes out at the designed place.
+void TForm::PlaceAsDesigned(QMargins frame) {
+  placedWith_ = frame;
+  const qreal ratio = window_->devicePixelRatioF();
+  window_->setGeometry(window_frame::FromScreenPixels(
+      window_frame::ToScreenPixels(designedFrame_, ratio).marginsRemoved(frame), ratio));
+}

@@ -1,0 +1,57 @@
+#include "QtSide.h"
+
+#include <QHideEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QTimer>
+#include <utility>
+
+#include "Dialogs.h"
+#include "JPEGImage.h"
+#include "Tuning.h"
+
+TImage::TImage(PictureBox& box) : TControl(box) {}
+
+void TImage::SetPicture(std::unique_ptr<TJPEGImage> picture) { As<PictureBox>().SetPicture(std::move(picture)); }
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void PictureBox::SetPicture(std::unique_ptr<TJPEGImage> picture) {
+  picture_ = std::move(picture);
+  decodingError_.clear();
+  update();
+}
+
+// Hidden by the program, the box decodes again when it is next shown; hidden
+// by the window system (its window minimised), it keeps its bitmap.
+void PictureBox::hideEvent(QHideEvent* event) {
+  if (picture_ && !event->spontaneous()) picture_->Release();
+}
+
+// Shown by the program, the box decodes once the events queued before it
+// (a concealed window's teardown) have run, ahead of its first paint, and
+// before the window's backing store is made. A failure is still told by
+// the paint.
+void PictureBox::showEvent(QShowEvent* event) {
+  if (!picture_ || event->spontaneous()) return;
+  tuning::AheadOfPaint(*this, [this] {
+    if (isVisible() && picture_) picture_->Bitmap(&decodingError_);
+  });
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  if (!picture_) return;
+  std::string error = std::exchange(decodingError_, std::string());
+  const QImage& bitmap = picture_->Bitmap(&error);
+  if (!error.empty()) {
+    // Not from inside a paint: the box runs a message loop of its own.
+    QTimer::singleShot(0, this, [error] { ShowErrorBox(error); });
+    return;
+  }
+  QPainter painter(this);
+  painter.setClipRect(rect());
+  painter.drawImage(QPoint(0, 0), bitmap);
+}

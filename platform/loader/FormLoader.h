@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class TForm;
+
+// Runs a click's handler (the application object's Dispatch).
+using Dispatcher = std::function<void(const std::function<void()>& handler)>;
+
+// Lays out a window from the text of its layout file: its own properties,
+// then its controls, each bound to the window class's member of its name
+// and its click event to the handler of the name given, run through
+// `dispatch`. Throws layout::Error naming the file and line of the first
+// fault.
+void LoadLayout(TForm& form, std::string_view text, const std::string& file, const Dispatcher& dispatch);
