@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
     pupil.PointAt(title, Place(Control(form, "Button1")));
     pupil.Time("Kész → verdict box painted", {.title = boxTitle}, [&] { pupil.Click(); });
     const XRectangle next = Place(Control(form, "Button2"));
-    pupil.Time("verdict box closed → Tovább shown", {.title = title, .newlyMapped = false, .area = next}, [&] { pupil.Press(XK_Return); });
+    pupil.Time("verdict box closed → Tovább shown", {.title = title, .newlyMapped = false, .area = next},
+               [&] { pupil.Press(XK_Return); });
     pupil.PointAt(title, next);
     const bool last = question + 2 == forms.size();
     pupil.Time(last ? "last Tovább → result window painted" : "Tovább → next question window painted",
