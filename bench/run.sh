@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 
-ensure_packages "${build_packages[@]}" libx11-dev libxdamage-dev xvfb openbox time qt6-gtk-platformtheme
+ensure_packages "${build_packages[@]}" libx11-dev libxdamage-dev libxtst-dev xvfb openbox time qt6-gtk-platformtheme
 runs=${RUNS:-20}
 bin="$root/build-bench"
 
@@ -57,6 +57,30 @@ for ((run = 0; run < runs; run++)); do
   XDG_CURRENT_DESKTOP=GNOME startup "Start-up, GNOME session: szamitogep" "Számítógép" "$bin/szamitogep/szamitogep"
   XDG_CURRENT_DESKTOP=GNOME startup "Start-up, GNOME session: minimal Qt" "Minimal Qt" "$bin/minimal_qt"
 done
+
+# The steps a pupil takes, on the same display: xsteps clicks through the
+# whole quiz and prints each step's kind and time. Each kind is one row,
+# the program's against the reference's (a plain Qt quiz with the same
+# windows); the rows' labels end in $1, so that the steps can be measured
+# again in another environment.
+real_x_steps() {
+  local program="Steps on X$1: szamitogep" reference="Steps on X$1: plain Qt quiz" run
+  local layouts=("$root"/windows/Unit{1..13}.layout)
+  steps_of() {
+    local who=$1 step milliseconds
+    "$bin/xsteps" "$2" "${layouts[@]}" -- "${@:3}" 2>>"$log" | while IFS=$'\t' read -r step milliseconds; do
+      row "$program, $step" ms "$reference, $step" "median/ref<=1.1"
+      row "$reference, $step" ms - -
+      sample "$who, $step" "$milliseconds"
+    done || echo "a run of the steps failed: $(tail -n 1 "$log")" >&2
+  }
+  echo "Steps on X$1: $runs runs of each quiz" >&2
+  for ((run = 0; run < runs; run++)); do
+    steps_of "$program" szamitogep "$bin/szamitogep/szamitogep"
+    steps_of "$reference" reference_quiz "$bin/reference_quiz" "$root/pictures" "${layouts[@]}"
+  done
+}
+real_x_steps ""
 
 # The rest in-process, on Qt's offscreen platform.
 export QT_QPA_PLATFORM=offscreen

@@ -8,63 +8,14 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 
-extern char** environ;
+#include "watching.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Windows may be gone by the time they are asked about.
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
-
-// The next event, or false once the deadline has passed.
-bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
-  while (XPending(display) == 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return false;
-    pollfd connection{XConnectionNumber(display), POLLIN, 0};
-    poll(&connection, 1, static_cast<int>(left.count()) + 1);
-  }
-  XNextEvent(display, &event);
-  return true;
-}
-
-std::string Title(Display* display, Window window) {
-  const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  std::string title;
-  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-          Success &&
-      data) {
-    title.assign(reinterpret_cast<const char*>(data), count);
-    XFree(data);
-    return title;
-  }
-  char* name = nullptr;
-  if (XFetchName(display, window, &name) && name) {
-    title = name;
-    XFree(name);
-  }
-  return title;
-}
 
 int WaitForWindowManager(Display* display, int seconds) {
   const Window root = XDefaultRootWindow(display);
@@ -90,64 +41,14 @@ int WaitForWindowManager(Display* display, int seconds) {
   }
 }
 
-// What is known of one top-level window of the program.
-struct Watched {
-  bool titled = false;
-  bool mapped = false;
-};
-
 int TimeStart(Display* display, const std::string& title, char** program) {
-  int damageEvents = 0;
-  int damageErrors = 0;
-  if (!XDamageQueryExtension(display, &damageEvents, &damageErrors)) {
-    std::fprintf(stderr, "xwatch: the display has no DAMAGE extension\n");
-    return 1;
-  }
-  const Window root = XDefaultRootWindow(display);
-  const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-  XSelectInput(display, root, SubstructureNotifyMask);
-  XSync(display, False);
-
+  TopLevels windows(display);
   const auto start = Clock::now();
-  pid_t child = 0;
-  if (posix_spawnp(&child, program[0], nullptr, nullptr, program, environ) != 0) {
-    std::fprintf(stderr, "xwatch: cannot start %s\n", program[0]);
-    return 1;
-  }
-
-  std::map<Window, Watched> windows;
-  const auto watch = [&](Window window) {
-    XSelectInput(display, window, StructureNotifyMask | PropertyChangeMask);
-    XDamageCreate(display, window, XDamageReportNonEmpty);
-    Watched& watched = windows[window];
-    watched.titled = Title(display, window) == title;
-    XWindowAttributes attributes;
-    watched.mapped = XGetWindowAttributes(display, window, &attributes) && attributes.map_state != IsUnmapped;
-  };
-
-  const auto deadline = start + std::chrono::seconds(20);
-  double milliseconds = -1;
-  XEvent event;
-  while (milliseconds < 0 && NextEvent(display, event, deadline)) {
-    if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
-      watch(event.xcreatewindow.window);
-    } else if (event.type == PropertyNotify && windows.contains(event.xproperty.window) &&
-               (event.xproperty.atom == XA_WM_NAME || event.xproperty.atom == netName)) {
-      windows[event.xproperty.window].titled = Title(display, event.xproperty.window) == title;
-    } else if (event.type == MapNotify && windows.contains(event.xmap.window)) {
-      windows[event.xmap.window].mapped = true;
-    } else if (event.type == damageEvents + XDamageNotify) {
-      const auto& damage = *reinterpret_cast<const XDamageNotifyEvent*>(&event);
-      XDamageSubtract(display, damage.damage, None, None);
-      const auto found = windows.find(damage.drawable);
-      if (found != windows.end() && found->second.titled && found->second.mapped)
-        milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    }
-  }
-
-  kill(child, SIGTERM);
-  waitpid(child, nullptr, 0);
-  if (milliseconds < 0) {
+  const pid_t child = Start(program);
+  const bool drawn = windows.WaitFor({.title = title}, start + std::chrono::seconds(20));
+  const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  End(child);
+  if (!drawn) {
     std::fprintf(stderr, "xwatch: no window \"%s\" was drawn within 20 s\n", title.c_str());
     return 1;
   }
