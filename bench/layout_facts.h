@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Layout.h"
+#include "Layout.h"
 
 namespace layout_facts {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode, installing what they need, runs
 # them and prints the table. RUNS (default 20) sets how often each figure
-# is measured.
+# is measured; --tuning adds what each tuning measure gains.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -59,28 +59,25 @@ for ((run = 0; run < runs; run++)); do
 done
 
 # The steps a pupil takes, on the same display: xsteps clicks through the
-# whole quiz and prints each step's kind and time. Each kind is one row,
-# the program's against the reference's (a plain Qt quiz with the same
-# windows); the rows' labels end in $1, so that the steps can be measured
-# again in another environment.
-real_x_steps() {
-  local program="Steps on X$1: szamitogep" reference="Steps on X$1: plain Qt quiz" run
-  local layouts=("$root"/windows/Unit{1..13}.layout)
-  steps_of() {
-    local who=$1 step milliseconds
-    "$bin/xsteps" "$2" "${layouts[@]}" -- "${@:3}" 2>>"$log" | while IFS=$'\t' read -r step milliseconds; do
-      row "$program, $step" ms "$reference, $step" "median/ref<=1.1"
-      row "$reference, $step" ms - -
-      sample "$who, $step" "$milliseconds"
-    done || echo "a run of the steps failed: $(tail -n 1 "$log")" >&2
-  }
-  echo "Steps on X$1: $runs runs of each quiz" >&2
-  for ((run = 0; run < runs; run++)); do
-    steps_of "$program" szamitogep "$bin/szamitogep/szamitogep"
-    steps_of "$reference" reference_quiz "$bin/reference_quiz" "$root/pictures" "${layouts[@]}"
-  done
+# whole quiz and prints each step's kind and time. `steps LABEL REFERENCE
+# GOAL BOX_TITLE PROGRAM...` runs it once; each kind of step is a row
+# "LABEL, step", against "REFERENCE, step" where REFERENCE is not "-".
+layouts=("$root"/windows/Unit{1..13}.layout)
+steps() {
+  local label=$1 reference=$2 goal=$3 box=$4 step milliseconds against
+  "$bin/xsteps" "$box" "${layouts[@]}" -- "${@:5}" 2>>"$log" | while IFS=$'\t' read -r step milliseconds; do
+    against=-
+    [ "$reference" = - ] || against="$reference, $step"
+    row "$label, $step" ms "$against" "$goal"
+    sample "$label, $step" "$milliseconds"
+  done || echo "a run of the steps failed: $(tail -n 1 "$log")" >&2
 }
-real_x_steps ""
+# The program against a plain Qt quiz with the same windows.
+echo "Steps on X: $runs runs of each quiz" >&2
+for ((run = 0; run < runs; run++)); do
+  steps "Steps on X: szamitogep" "Steps on X: plain Qt quiz" "median/ref<=1.1" szamitogep "$bin/szamitogep/szamitogep"
+  steps "Steps on X: plain Qt quiz" - - reference_quiz "$bin/reference_quiz" "$root/pictures" "${layouts[@]}"
+done
 
 # The rest in-process, on Qt's offscreen platform.
 export QT_QPA_PLATFORM=offscreen
@@ -102,5 +99,29 @@ for ((run = 0; run < memory_runs; run++)); do
   peak "Memory: szamitogep, one run of the quiz" "$bin/transitions" 1
   peak "Memory: minimal Qt" "$bin/minimal_qt" --quit-when-painted
 done
+
+# With --tuning, what each of the program's tuning measures (platform/tuning)
+# gains: the program with that one measure off (SZAMITOGEP_UNTUNED), taking
+# turns with the program as it is ("Tuned"), on X (start-up and steps) and
+# offscreen (memory). A ratio above 1 is what the measure gains.
+if [ "${1:-}" = --tuning ]; then
+  measures=(arena fontconfig paint-ahead font-warm-up decode-ahead trim pixmap-cache)
+  echo "Tuning: $runs runs of the program as it is and with each of ${#measures[@]} measures off" >&2
+  # The figure of the program as it is that a row is measured against.
+  tuned() { if [ "$measure" ]; then echo "Tuned: $1"; else echo -; fi; }
+  for ((run = 0; run < runs; run++)); do
+    for measure in "" "${measures[@]}"; do
+      label=Tuned
+      [ -z "$measure" ] || label="Without $measure"
+      export SZAMITOGEP_UNTUNED=$measure
+      row "$label: start-up" ms "$(tuned start-up)" -
+      (unset QT_QPA_PLATFORM && startup "$label: start-up" "Számítógép" "$bin/szamitogep/szamitogep")
+      (unset QT_QPA_PLATFORM && steps "$label: steps on X" "$(tuned "steps on X")" - szamitogep "$bin/szamitogep/szamitogep")
+      row "$label: memory" KiB "$(tuned memory)" -
+      peak "$label: memory" "$bin/transitions" 1
+    done
+  done
+  unset SZAMITOGEP_UNTUNED
+fi
 
 "$bin/table" <"$samples"

@@ -20,9 +20,10 @@ namespace {
 std::optional<QMargins> knownBoxFrame;
 
 // A message box that stands centred on the screen's available area, frame
-// included. Its frame is asked for before it is mapped; where the window
-// manager does not answer, the last box's frame, or else the windows',
-// stands in, and the box is centred again once if the real one differs.
+// included. The last box's frame stands in for its own; the first box's is
+// asked for before it is mapped, and where the window manager does not
+// answer, the windows' stands in. The box is centred again once if the
+// real frame differs.
 class CentredBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -31,8 +32,9 @@ class CentredBox : public QMessageBox {
   // Sent after the box has sized itself to its text and before it is mapped.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    Centre(window_frame::Requested(*this).value_or(knownBoxFrame.value_or(
-        TForm::KnownFrame().value_or(TForm::NominalFrame))));
+    Centre(knownBoxFrame ? *knownBoxFrame
+                         : window_frame::Requested(*this).value_or(
+                               TForm::KnownFrame().value_or(TForm::NominalFrame)));
     report_ = std::make_unique<window_frame::Report>(*this, [this](QMargins frame) {
       knownBoxFrame = frame;
       if (frame != centredWith_) Centre(frame);
