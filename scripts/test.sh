@@ -6,6 +6,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 
 ensure_test_packages
+# The window managers of the x11 rows, as their list names them.
+mapfile -t window_manager_packages < <(awk '!/^#/ { for (i = 2; i <= NF; ++i) print $i }' \
+  "$root/tests/x11/window-managers.txt" | sort -u)
+ensure_packages "${window_manager_packages[@]}"
 
 cmake_options=(-DBUILD_TESTING=ON)
 build

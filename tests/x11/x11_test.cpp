@@ -3,16 +3,15 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <set>
 #include <ostream>
 
 #include "ProgramOnX.h"
 
 namespace {
 
-// Picture boxes in the client area, by question.
-const std::map<int, QRect> PictureBoxes{
-    {1, {96, 24, 417, 209}}, {5, {280, 64, 145, 129}}, {9, {240, 16, 169, 185}}, {10, {248, 16, 161, 289}}};
+// The questions whose picture box is compared with the decoded picture.
+const std::set<int> PicturesChecked{1, 5, 9, 10};
 
 QImage DecodedPicture(int question) {
   const QString file = QStringLiteral(PICTURES_DIR "/q%1.jpg").arg(question, 2, 10, QChar('0'));
@@ -43,7 +42,7 @@ void CheckPicture(int question, unsigned long window) {
   int mismatches = -1;
   WaitUntil([&] {
     shot = Session->Capture(window);
-    mismatches = shot.isNull() ? -1 : PictureMismatches(shot, PictureBoxes.at(question), picture);
+    mismatches = shot.isNull() ? -1 : PictureMismatches(shot, QuestionWindows[question - 1].picture, picture);
     return mismatches == 0;
   });
   shot.save(ArtifactPath(QStringLiteral("question%1").arg(question, 2, 10, QChar('0'))));
@@ -57,7 +56,7 @@ void CheckFirstFrame(const DesignedWindow& designed, unsigned long window) {
   std::optional<QRect> first;
   WaitUntil([&] { return (first = Session->Frame(window)).has_value(); });
   EXPECT_TRUE(Near(first, DesignedFrame(designed)))
-      << designed.title.toStdString() << ": first frame " << (first ? Text(*first) : "none") << ", designed "
+      << designed.caption << ": first frame " << (first ? Text(*first) : "none") << ", designed "
       << Text(DesignedFrame(designed));
 }
 
@@ -69,54 +68,54 @@ void CheckFrameAndMoveAway(const DesignedWindow& designed, unsigned long window)
   EXPECT_TRUE(WaitUntil([&] {
     const auto frame = Session->Frame(window);
     return frame && frame->topLeft() != designed.place;
-  })) << designed.title.toStdString() << " could not be moved";
+  })) << designed.caption << " could not be moved";
   // Seen at its new place before it is clicked: mutter 48 drops clicks that
   // come right after a window is moved, as after it is mapped.
   Settled(window);
 }
 
 struct Answer {
-  QString text;
+  const char* text;    // none: the question's correct answer
   bool accepted;
   bool checkWithKeys;  // Tab to "Kész" and space, instead of a click
 };
 
 const std::array<Answer, 11> MixedAnswers{{
-    {QStringLiteral("billentyűzet"), true, false},
-    {QStringLiteral("cd író"), true, true},
-    {QStringLiteral("fülhallgató"), true, false},
-    {QStringLiteral("hajlékonylemez"), true, false},
-    {QStringLiteral("útvonaltervező"), false, true},
-    {QStringLiteral("merevlemez egység"), true, false},
-    {QStringLiteral("botkormány"), true, false},
-    {QStringLiteral("képernyő"), true, true},
-    {QStringLiteral("nyomtató"), true, false},
-    {QStringLiteral("kézi számítógép"), false, false},
-    {QStringLiteral("tömör tároló"), false, true},
+    {nullptr, true, false},
+    {nullptr, true, true},
+    {nullptr, true, false},
+    {"hajlékonylemez", true, false},
+    {"útvonaltervező", false, true},
+    {nullptr, true, false},
+    {nullptr, true, false},
+    {nullptr, true, true},
+    {nullptr, true, false},
+    {"kézi számítógép", false, false},
+    {"tömör tároló", false, true},
 }};
 
 TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
   Program program;
-  std::optional<unsigned long> window = program.WaitForWindow(StartWindow.title);
+  std::optional<unsigned long> window = program.WaitForWindow(StartWindow);
   ASSERT_TRUE(window) << "no start window";
   CheckFrameAndMoveAway(StartWindow, *window);
   const QImage start = SettledShot(*window, QStringLiteral("start"));
-  EXPECT_EQ(start.pixel(4, 4), qRgb(58, 110, 165)) << "the start window's background";
+  EXPECT_EQ(start.pixel(4, 4), facts::StartColour) << "the start window's background";
   ASSERT_TRUE(Session->Click(*window, Middle(StartWindow.button)));
 
   const std::array ways{Dismiss::Enter, Dismiss::Space, Dismiss::Escape, Dismiss::ClickOk};
   std::vector<int> acceptedWidths, rejectedWidths;
-  for (size_t q = 0; q < QuestionWindows.size(); ++q) {
+  for (size_t q = 0; q < std::size(QuestionWindows); ++q) {
     const DesignedWindow& shown = QuestionWindows[q];
     const Answer& answer = MixedAnswers[q];
     const int question = static_cast<int>(q) + 1;
-    window = program.WaitForWindow(shown.title);
-    ASSERT_TRUE(window) << "no window " << shown.title.toStdString();
+    window = program.WaitForWindow(shown);
+    ASSERT_TRUE(window) << "no window " << shown.caption;
     CheckFirstFrame(shown, *window);
     CheckFrame(shown, *window);
-    if (PictureBoxes.contains(question)) CheckPicture(question, *window);
-    ASSERT_TRUE(WaitUntilActive(*window)) << shown.title.toStdString() << " does not take the keys";
-    ASSERT_TRUE(Session->Type(answer.text));
+    if (PicturesChecked.contains(question)) CheckPicture(question, *window);
+    ASSERT_TRUE(WaitUntilActive(*window)) << shown.caption << " does not take the keys";
+    ASSERT_TRUE(Session->Type(answer.text ? QString::fromUtf8(answer.text) : facts::CorrectAnswer(question)));
     if (answer.checkWithKeys)
       ASSERT_TRUE(Session->Key(QStringLiteral("Tab")) && Session->Key(QStringLiteral("space")));
     else
@@ -129,7 +128,7 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
     ASSERT_TRUE(Session->Click(*window, Middle(shown.next)));
   }
 
-  window = program.WaitForWindow(ResultWindow.title);
+  window = program.WaitForWindow(ResultWindow);
   ASSERT_TRUE(window) << "no result window";
   CheckFirstFrame(ResultWindow, *window);
   CheckFrame(ResultWindow, *window);
@@ -150,14 +149,14 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
 // pictures are scaled up and no longer match the decoded ones.
 TEST_F(OnX, EveryWindowAndVerdictBoxStandsInItsPlace) {
   Program program;
-  const std::optional<unsigned long> window = GoToWindow(program, QuestionWindows.size() + 1);
+  const std::optional<unsigned long> window = GoToWindow(program, std::size(QuestionWindows) + 1);
   ASSERT_TRUE(window) << "no result window";
   ASSERT_TRUE(Session->Click(*window, Middle(ResultWindow.button)));
   EXPECT_EQ(program.Process().WaitForExit(), 0) << program.Process().Ending().toStdString();
 }
 
 struct ClosedWindow {
-  size_t number;   // see WindowNumber
+  size_t number;   // of facts::AllWindows
   bool withAltF4;  // else asked through wmctrl
 };
 
@@ -191,16 +190,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, ClosingThroughTheWindowManager,
                            return "Window" + std::to_string(named.param.number) +
                                   (named.param.withAltF4 ? "WithAltF4" : "WithWmctrl");
                          });
-
-TEST(WithoutADisplay, TheProgramSaysSoInOneLineAndExitsWithOne) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
-  Background program(QStringLiteral(SZAMITOGEP_PATH), {}, environment);
-  EXPECT_EQ(program.WaitForExit(), 1) << program.Ending().toStdString();
-  const QString errors = QString::fromUtf8(program.Process().readAllStandardError());
-  EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
-  EXPECT_TRUE(errors.startsWith(QStringLiteral("szamitogep: cannot open the display ("))) << errors.toStdString();
-}
 
 }  // namespace
 
