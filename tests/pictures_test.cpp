@@ -215,7 +215,7 @@ QImage Decoded(int question) {
 // elsewhere, nothing outside the box.
 TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
   RunProgram([] {
-    WalkThroughQuiz([](int q, const Question& window) {
+    WalkThroughQuiz(EmptyAnswer, {.arrived = [](int q, const Question& window) {
       const QRect box = Widget(window.image)->geometry();
       EXPECT_EQ(box, facts::QuestionWindows[q - 1].picture) << "question " << q;
       const QImage shot = Widget(window.form)->grab().toImage();
@@ -245,13 +245,13 @@ TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
       const QSize size = Codings[q - 1].size;
       EXPECT_EQ(uncovered, box.width() * box.height() -
                                std::min(size.width(), box.width()) * std::min(size.height(), box.height()));
-    });
+    }});
   });
 }
 
 TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
   RunProgram([] {
-    WalkThroughQuiz([](int q, const Question& window) {
+    WalkThroughQuiz(EmptyAnswer, {.arrived = [](int q, const Question& window) {
       const QRect box = Widget(window.image)->geometry();
       const QImage shot = Widget(window.form)->grab().toImage();
       const QColor background = Widget(window.form)->palette().color(QPalette::Window);
@@ -272,7 +272,7 @@ TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
         EXPECT_GT(Widget(window.entry)->y(), box.y() + bitmap.height() - 1);
         EXPECT_EQ(shot.pixelColor(box.x(), box.y() + 239), bitmap.pixelColor(0, 239));
       }
-    });
+    }});
   });
 }
 
@@ -281,17 +281,16 @@ TEST(PictureBoxes, EachPictureIsDecodedOnItsFirstPaintAndNeverAgain) {
     const int start = DecodingsStarted();
     Widget(Form1)->repaint();
     EXPECT_EQ(DecodingsStarted(), start) << "a picture was decoded before its window was shown";
-    Click(Form1->Button1);
-    for (int q = 1; q <= 11; ++q) {
-      const Question window = QuestionWindow(q);
-      Widget(window.form)->repaint();
-      EXPECT_EQ(DecodingsStarted(), start + q) << "question " << q;
-      Answer(q, "");
-      Widget(window.form)->repaint();
-      EXPECT_EQ(DecodingsStarted(), start + q) << "decoded again after the verdict box, question " << q;
-      Click(window.next);
-    }
-    Click(Form13->Button1);
+    WalkThroughQuiz(EmptyAnswer, {.arrived =
+                                      [&](int q, const Question& window) {
+                                        Widget(window.form)->repaint();
+                                        EXPECT_EQ(DecodingsStarted(), start + q) << "question " << q;
+                                      },
+                                  .judged = [&](int q, const Question& window, const QString&) {
+                                    Widget(window.form)->repaint();
+                                    EXPECT_EQ(DecodingsStarted(), start + q)
+                                        << "decoded again after the verdict box, question " << q;
+                                  }});
   });
 }
 
