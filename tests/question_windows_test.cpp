@@ -52,7 +52,8 @@ struct Verdict {
 
 class Verdicts : public testing::TestWithParam<std::vector<Verdict>> {};
 
-// Walks to each case's question with empty answers, then answers it.
+// One walk a run: each case's question answered with its text, the others
+// with the empty text.
 TEST_P(Verdicts, JudgeTheTextExactly) {
   const auto caseOf = [](int q) -> const Verdict* {
     for (const Verdict& v : GetParam())

@@ -5,7 +5,6 @@
 // shows, and the windows as they are laid out. The catalogue test keeps its
 // own list of every accepted answer.
 
-#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -31,8 +30,8 @@ inline constexpr const char* PracticeRating = "Gyakorolj még!";
 inline constexpr const char* GoodRating = "Jó eredmény";
 inline constexpr const char* ExcellentRating = "Kiváló";
 
-// The start window's background.
-inline constexpr QRgb StartColour = qRgb(58, 110, 165);
+// The start window's background, as a QRgb: red 58, green 110, blue 165.
+inline constexpr unsigned StartColour = 0xFF3A6EA5;
 
 // Every window's outer size, frame included, and every button's size.
 inline constexpr QSize FrameSize{696, 480};
