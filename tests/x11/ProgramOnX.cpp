@@ -201,22 +201,40 @@ std::optional<QImage> AnswerBox(Program& program, Dismiss way, const QString& sh
   return look;
 }
 
-std::optional<unsigned long> GoToWindow(Program& program, size_t number) {
+std::optional<unsigned long> GoToWindow(Program& program, size_t number,
+                                        const std::function<QString(int question)>& answer, const StepsOnX& steps) {
   for (size_t shown = 0;; ++shown) {
     const DesignedWindow& designed = *facts::AllWindows[shown];
+    const int question = static_cast<int>(shown);
     const std::optional<unsigned long> window = program.WaitForWindow(designed);
     if (!window) {
       ADD_FAILURE() << "no window " << designed.caption << " (the program: "
                     << program.Process().Ending().toStdString() << ")";
       return std::nullopt;
     }
+    if (steps.found) steps.found(shown, *window);
     CheckFrame(designed, *window);
+    if (steps.checked) steps.checked(shown, *window);
     Settled(*window);
     if (shown == number) return window;
-    if (!Session->Click(*window, Middle(designed.button))) return std::nullopt;
-    if (shown == 0) continue;
-    if (!AnswerBox(program, Dismiss::Enter, QStringLiteral("verdict")) || !Session->Click(*window, Middle(designed.next)))
+    if (shown == 0) {
+      if (!Session->Click(*window, Middle(designed.button))) return std::nullopt;
+      continue;
+    }
+    if (answer) {
+      if (!WaitUntilActive(*window)) {
+        ADD_FAILURE() << designed.caption << " does not take the keys";
+        return std::nullopt;
+      }
+      if (!Session->Type(answer(question))) return std::nullopt;
+    }
+    if (!(steps.check ? steps.check(question, *window) : Session->Click(*window, Middle(designed.button))))
       return std::nullopt;
+    const std::optional<QImage> look = AnswerBox(program, steps.dismiss ? steps.dismiss(question) : Dismiss::Enter,
+                                                 QStringLiteral("verdict%1").arg(question, 2, 10, QChar('0')));
+    if (!look) return std::nullopt;
+    if (steps.judged) steps.judged(question, *window, *look);
+    if (!Session->Click(*window, Middle(designed.next))) return std::nullopt;
   }
 }
 

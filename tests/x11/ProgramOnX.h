@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "XSession.h"
@@ -74,9 +75,28 @@ enum class Dismiss { Enter, Space, Escape, ClickOk };
 // look of its client area and dismisses it.
 std::optional<QImage> AnswerBox(Program& program, Dismiss way, const QString& shotName);
 
+// What GoToWindow does on the way besides answering; each step is optional.
+struct StepsOnX {
+  // In window `number` (of facts::AllWindows) once it is found, before its
+  // frame is checked.
+  std::function<void(size_t number, unsigned long window)> found = {};
+  // Once its frame is checked.
+  std::function<void(size_t number, unsigned long window)> checked = {};
+  // Presses "Kész" in question window `question`; a click when not given.
+  std::function<bool(int question, unsigned long window)> check = {};
+  // How the box of each question is dismissed; with Enter when not given.
+  std::function<Dismiss(int question)> dismiss = {};
+  // Once the box is gone, with the look of its client area, before "Tovább".
+  std::function<void(int question, unsigned long window, const QImage& box)> judged = {};
+};
+
 // Goes from the start window to window `number` (of facts::AllWindows),
-// answering with empty entries, checking each window's frame and each box.
-std::optional<unsigned long> GoToWindow(Program& program, size_t number);
+// checking each window's frame and each box. Given `answer`, types
+// answer(question) in each question window once it takes the keys; else
+// leaves the entries empty.
+std::optional<unsigned long> GoToWindow(Program& program, size_t number,
+                                        const std::function<QString(int question)>& answer = {},
+                                        const StepsOnX& steps = {});
 
 // Waits until the window's client area looks the same in two shots in a
 // row, and the screen shows it so, and returns the shot; SettledShot also

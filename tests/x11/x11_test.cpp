@@ -60,9 +60,8 @@ void CheckFirstFrame(const DesignedWindow& designed, unsigned long window) {
       << Text(DesignedFrame(designed));
 }
 
-// Checks the window's frame, and moves the window away as a user may.
-void CheckFrameAndMoveAway(const DesignedWindow& designed, unsigned long window) {
-  CheckFrame(designed, window);
+// Moves the window away from its designed place, as a user may.
+void MoveAway(const DesignedWindow& designed, unsigned long window) {
   const QPoint away = designed.place + QPoint(150, 90);
   ASSERT_TRUE(Session->Move(window, away));
   EXPECT_TRUE(WaitUntil([&] {
@@ -96,43 +95,46 @@ const std::array<Answer, 11> MixedAnswers{{
 
 TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
   Program program;
-  std::optional<unsigned long> window = program.WaitForWindow(StartWindow);
-  ASSERT_TRUE(window) << "no start window";
-  CheckFrameAndMoveAway(StartWindow, *window);
-  const QImage start = SettledShot(*window, QStringLiteral("start"));
-  EXPECT_EQ(start.pixel(4, 4), facts::StartColour) << "the start window's background";
-  ASSERT_TRUE(Session->Click(*window, Middle(StartWindow.button)));
-
+  const auto answer = [](int question) {
+    const char* text = MixedAnswers[static_cast<size_t>(question - 1)].text;
+    return text ? QString::fromUtf8(text) : facts::CorrectAnswer(question);
+  };
+  const auto laterFirstFrame = [](size_t number, unsigned long window) {
+    if (number > 0) CheckFirstFrame(*facts::AllWindows[number], window);
+  };
+  const auto lookAt = [](size_t number, unsigned long window) {
+    const int question = static_cast<int>(number);
+    if (number == 0) {
+      MoveAway(StartWindow, window);
+      const QImage start = SettledShot(window, QStringLiteral("start"));
+      EXPECT_EQ(start.pixel(4, 4), facts::StartColour) << "the start window's background";
+    } else if (number == std::size(QuestionWindows) + 1) {
+      SettledShot(window, QStringLiteral("result"));
+    } else if (PicturesChecked.contains(question)) {
+      CheckPicture(question, window);
+    }
+  };
+  const auto check = [](int question, unsigned long window) {
+    if (MixedAnswers[static_cast<size_t>(question - 1)].checkWithKeys)
+      return Session->Key(QStringLiteral("Tab")) && Session->Key(QStringLiteral("space"));
+    return Session->Click(window, Middle(QuestionWindows[question - 1].button));
+  };
   const std::array ways{Dismiss::Enter, Dismiss::Space, Dismiss::Escape, Dismiss::ClickOk};
   std::vector<int> acceptedWidths, rejectedWidths;
-  for (size_t q = 0; q < std::size(QuestionWindows); ++q) {
-    const DesignedWindow& shown = QuestionWindows[q];
-    const Answer& answer = MixedAnswers[q];
-    const int question = static_cast<int>(q) + 1;
-    window = program.WaitForWindow(shown);
-    ASSERT_TRUE(window) << "no window " << shown.caption;
-    CheckFirstFrame(shown, *window);
-    CheckFrame(shown, *window);
-    if (PicturesChecked.contains(question)) CheckPicture(question, *window);
-    ASSERT_TRUE(WaitUntilActive(*window)) << shown.caption << " does not take the keys";
-    ASSERT_TRUE(Session->Type(answer.text ? QString::fromUtf8(answer.text) : facts::CorrectAnswer(question)));
-    if (answer.checkWithKeys)
-      ASSERT_TRUE(Session->Key(QStringLiteral("Tab")) && Session->Key(QStringLiteral("space")));
-    else
-      ASSERT_TRUE(Session->Click(*window, Middle(shown.button)));
-    const std::optional<QImage> look =
-        AnswerBox(program, ways[q % ways.size()], QStringLiteral("verdict%1").arg(question, 2, 10, QChar('0')));
-    ASSERT_TRUE(look) << "question " << question;
-    (answer.accepted ? acceptedWidths : rejectedWidths).push_back(look->width());
-    CheckFrameAndMoveAway(shown, *window);
-    ASSERT_TRUE(Session->Click(*window, Middle(shown.next)));
-  }
-
-  window = program.WaitForWindow(ResultWindow);
+  const auto judged = [&](int question, unsigned long window, const QImage& look) {
+    const bool accepted = MixedAnswers[static_cast<size_t>(question - 1)].accepted;
+    (accepted ? acceptedWidths : rejectedWidths).push_back(look.width());
+    CheckFrame(QuestionWindows[question - 1], window);
+    MoveAway(QuestionWindows[question - 1], window);
+  };
+  const std::optional<unsigned long> window =
+      GoToWindow(program, std::size(QuestionWindows) + 1, answer,
+                 {.found = laterFirstFrame,
+                  .checked = lookAt,
+                  .check = check,
+                  .dismiss = [&](int question) { return ways[static_cast<size_t>(question - 1) % ways.size()]; },
+                  .judged = judged});
   ASSERT_TRUE(window) << "no result window";
-  CheckFirstFrame(ResultWindow, *window);
-  CheckFrame(ResultWindow, *window);
-  SettledShot(*window, QStringLiteral("result"));
   EXPECT_FALSE(program.SawTwoWindows()) << "two windows of the program were shown at once";
   ASSERT_TRUE(WaitUntilActive(*window)) << "the result window does not take the keys";
   ASSERT_TRUE(Session->Click(*window, Middle(ResultWindow.button)));
