@@ -211,16 +211,27 @@ QImage Decoded(int question) {
   return picture.Bitmap();
 }
 
+// A question window's picture box: where it is, the window as it shows,
+// the window colour, and the picture it is to show.
+struct PictureBox {
+  QRect box;
+  QImage shot;
+  QColor background;
+  QImage bitmap;
+};
+
+PictureBox LookAtTheBox(int question, const Question& window) {
+  return {Widget(window.image)->geometry(), Widget(window.form)->grab().toImage(),
+          Widget(window.form)->palette().color(QPalette::Window), Decoded(question)};
+}
+
 // The box on screen: the picture where it reaches, the window colour
 // elsewhere, nothing outside the box.
 TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
   RunProgram([] {
     WalkThroughQuiz(EmptyAnswer, {.arrived = [](int q, const Question& window) {
-      const QRect box = Widget(window.image)->geometry();
+      const auto [box, shot, background, bitmap] = LookAtTheBox(q, window);
       EXPECT_EQ(box, facts::QuestionWindows[q - 1].picture) << "question " << q;
-      const QImage shot = Widget(window.form)->grab().toImage();
-      const QImage bitmap = Decoded(q);
-      const QColor background = Widget(window.form)->palette().color(QPalette::Window);
       // Where a control lies over the box (question 11's entry field on its
       // bottom row), the control shows.
       const auto covered = [&](QPoint p) {
@@ -252,10 +263,7 @@ TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
 TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
   RunProgram([] {
     WalkThroughQuiz(EmptyAnswer, {.arrived = [](int q, const Question& window) {
-      const QRect box = Widget(window.image)->geometry();
-      const QImage shot = Widget(window.form)->grab().toImage();
-      const QColor background = Widget(window.form)->palette().color(QPalette::Window);
-      const QImage bitmap = Decoded(q);
+      const auto [box, shot, background, bitmap] = LookAtTheBox(q, window);
       if (q == 1) {  // the top 209 rows, and a 42-pixel strip at the right
         EXPECT_EQ(shot.pixelColor(box.x() + 374, box.y() + 208), bitmap.pixelColor(374, 208));
         EXPECT_EQ(shot.pixelColor(box.x() + 375, box.y()), background);

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <ostream>
+#include <set>
 
 #include "ProgramOnX.h"
 
