@@ -34,21 +34,12 @@ build() {
   cmake --build "$root/build" -j "$(nproc)" "$@"
 }
 
-# What the tests need besides: the window managers of the x11 table and
-# their helpers, the packaging checks, memcheck and the fuzzers' clang.
+# What the tests need besides: the X server and the helpers of the x11
+# rows, the packaging checks, memcheck and the fuzzers' clang. The window
+# managers come from the rows' list, tests/x11/window-managers.txt.
 test_packages=(
   libgtest-dev
   xvfb
-  openbox
-  xfwm4
-  metacity
-  marco
-  mate-settings-daemon-common
-  mutter
-  xwayland
-  kwin-x11
-  kwin-style-breeze
-  icewm
   dbus-daemon
   dbus-bin
   at-spi2-core
@@ -92,7 +83,9 @@ of_this_release() {
 # kglobalacceld, which Plasma 6 ships apart and only as a service of the
 # user's session: the KWin rows start it.
 ensure_test_packages() {
-  local release_packages
+  local release_packages window_managers
   mapfile -t release_packages < <(of_this_release kglobalacceld)
-  ensure_packages "${build_packages[@]}" "${test_packages[@]}" "${release_packages[@]}"
+  mapfile -t window_managers < <(awk '!/^#/ { for (i = 2; i <= NF; ++i) print $i }' \
+    "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/window-managers.txt" | sort -u)
+  ensure_packages "${build_packages[@]}" "${test_packages[@]}" "${window_managers[@]}" "${release_packages[@]}"
 }

@@ -57,7 +57,7 @@ TEST_P(FrameClose, EndsTheProgramWithStatusZeroAndNoWindowLeft) {
       Click(Form1->Button1);
       const int answered = closing.state == State::AwaitingAnswer ? closing.question - 1 : closing.question;
       for (int q = 1; q <= std::min(answered, 11); ++q) {
-        Answer(q, facts::CorrectAnswers[q - 1]);
+        Answer(q, facts::CorrectAnswer(q));
         if (q < closing.question) Click(QuestionWindow(q).next);
       }
       if (closing.state == State::AwaitingAnswer) Type("félig");
@@ -81,20 +81,21 @@ INSTANTIATE_TEST_SUITE_P(EveryState, FrameClose, testing::ValuesIn(EveryState())
 std::vector<std::string> RunClosingEachBox(Dismiss dismiss, int& status) {
   std::vector<std::string> seen;
   status = RunProgram([&] {
-    Click(Form1->Button1);
-    for (int q = 1; q <= 11; ++q) {
-      const Question window = QuestionWindow(q);
-      seen.push_back(Answer(q, q % 2 ? facts::CorrectAnswers[q - 1] : "rossz", dismiss)
-                         .toStdString());
-      seen.push_back(window.score->Caption());
-      seen.push_back(Widget(window.check)->isVisible() ? "Kész shown" : "Kész hidden");
-      seen.push_back(Widget(window.next)->isVisible() ? "Tovább shown" : "Tovább hidden");
-      seen.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
-      seen.push_back(std::to_string(VisibleTopLevels().size()) + " windows");
-      Click(window.next);
-    }
-    seen.push_back(Form13->Label2->Caption());
-    Click(Form13->Button1);
+    const auto answer = [](int q) { return q % 2 ? facts::CorrectAnswer(q) : QStringLiteral("rossz"); };
+    WalkThroughQuiz(
+        answer,
+        {.judged =
+             [&](int, const Question& window, const QString& verdict) {
+               seen.push_back(verdict.toStdString());
+               seen.push_back(window.score->Caption());
+               seen.push_back(Widget(window.check)->isVisible() ? "Kész shown" : "Kész hidden");
+               seen.push_back(Widget(window.next)->isVisible() ? "Tovább shown" : "Tovább hidden");
+               seen.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                          : "none");
+               seen.push_back(std::to_string(VisibleTopLevels().size()) + " windows");
+             },
+         .atResult = [&] { seen.push_back(Form13->Label2->Caption()); },
+         .dismiss = [&](int) { return dismiss; }});
   });
   return seen;
 }
@@ -107,8 +108,8 @@ TEST(VerdictBoxFrameClose, GoesOnExactlyAsAfterOk) {
   EXPECT_EQ(afterFrame, afterOk);
   ASSERT_FALSE(afterOk.empty());
   EXPECT_EQ(afterOk.back(), "6");
-  EXPECT_EQ(afterOk[0], "jó válasz");
-  EXPECT_EQ(afterOk[6], "nem jó válasz");
+  EXPECT_EQ(afterOk[0], facts::Accepted);
+  EXPECT_EQ(afterOk[6], facts::Rejected);
   EXPECT_EQ(okStatus, 0);
   EXPECT_EQ(frameStatus, 0);
   EXPECT_TRUE(VisibleTopLevels().empty());

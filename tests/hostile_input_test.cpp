@@ -23,6 +23,7 @@
 namespace {
 
 using namespace driver;
+using facts::CorrectAnswer;
 
 // The question whose window is showing; 0 when none is.
 int CurrentQuestion() {
@@ -102,8 +103,6 @@ struct Hostile {
   std::function<QString(int question)> entryAfter = {};
 };
 
-QString Answer(int q) { return facts::CorrectAnswers[q - 1]; }
-
 // Keys pressed while a question window shows; a storm stops at "Vége".
 void Storm(int times, const std::function<void(int)>& keys) {
   for (int i = 0; i < times && CurrentQuestion() != 0; ++i) keys(i);
@@ -112,31 +111,32 @@ void Storm(int times, const std::function<void(int)>& keys) {
 const Hostile Cases[] = {
     {"PasteOf100000Characters", [](int, const Question&) { Paste(QString(100000, QChar(0x00E9))); }, false, {},
      [](int) { return QString(100000, QChar(0x00E9)); }},
-    {"PasteOfTheAnswer", [](int q, const Question&) { Paste(Answer(q)); }, true},
+    {"PasteOfTheAnswer", [](int q, const Question&) { Paste(CorrectAnswer(q)); }, true},
     {"TypedControlCharacters", [](int, const Question&) { Type(QString::fromLatin1("\x01\x02\x07\x08\x1b\x7fx")); },
      false},
     {"PastedControlCharacters",
-     [](int q, const Question&) { Paste(QChar(0) + Answer(q) + QString::fromLatin1("\x01\t\x1b")); }, false},
-    {"RightToLeftMarkBeforeTheAnswer", [](int q, const Question&) { Type(QChar(0x200F) + Answer(q)); }, false},
-    {"RightToLeftOverrideAfterTheAnswer", [](int q, const Question&) { Paste(Answer(q) + QChar(0x202E) + "xyz"); },
-     false},
+     [](int q, const Question&) { Paste(QChar(0) + CorrectAnswer(q) + QString::fromLatin1("\x01\t\x1b")); }, false},
+    {"RightToLeftMarkBeforeTheAnswer", [](int q, const Question&) { Type(QChar(0x200F) + CorrectAnswer(q)); }, false},
+    {"RightToLeftOverrideAfterTheAnswer",
+     [](int q, const Question&) { Paste(CorrectAnswer(q) + QChar(0x202E) + "xyz"); }, false},
     {"EmojiTypedAsOneKey",
      [](int q, const Question&) {
-       Type(Answer(q));
+       Type(CorrectAnswer(q));
        TypeOneKey(QString::fromUtf8("\xF0\x9F\x98\x80"));
      },
      false},
     // Halves of a pair, each a key of its own, are not text: the entry keeps the answer.
     {"EmojiTypedAsSurrogateHalves",
-     [](int q, const Question&) { Type(Answer(q) + QString::fromUtf8("\xF0\x9F\x98\x80")); }, true, {}, Answer},
+     [](int q, const Question&) { Type(CorrectAnswer(q) + QString::fromUtf8("\xF0\x9F\x98\x80")); }, true, {},
+     CorrectAnswer},
     {"PastedEmojiWithJoiners",
      [](int, const Question&) {
        Paste(QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB\xEF\xB8\x8F"));
      },
      false},
     {"TextOutsideWindows1250", [](int, const Question&) { Type(QString::fromUtf8("клавиатура 键盘 ĉ ß ﬁ")); }, false},
-    {"LoneSurrogatePasted", [](int q, const Question&) { Paste(Answer(q) + QChar(0xD800)); }, false},
-    {"TypingAndClicksWhileTheBoxIsOpen", [](int q, const Question&) { Type(Answer(q)); }, true,
+    {"LoneSurrogatePasted", [](int q, const Question&) { Paste(CorrectAnswer(q) + QChar(0xD800)); }, false},
+    {"TypingAndClicksWhileTheBoxIsOpen", [](int q, const Question&) { Type(CorrectAnswer(q)); }, true,
      [](const Question& w) {
        Type("zzz");
        TypeThroughWindow(Widget(w.form), "zzz");
@@ -144,17 +144,17 @@ const Hostile Cases[] = {
        ClickThroughWindow(Widget(w.entry));
        QCoreApplication::processEvents();
      },
-     Answer},
+     CorrectAnswer},
     {"DoubleClickOnKesz",
      [](int q, const Question& w) {
-       Type(Answer(q));
+       Type(CorrectAnswer(q));
        QTest::mouseDClick(Widget(w.check), Qt::LeftButton);
        QCoreApplication::processEvents();
      },
      true},
     {"DoubleClickOnKeszThroughTheWindow",
      [](int q, const Question& w) {
-       Type(Answer(q));
+       Type(CorrectAnswer(q));
        QPushButton* check = Widget(w.check);
        QTest::mouseDClick(Widget(w.form)->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           check->mapTo(check->window(), check->rect().center()));
@@ -163,7 +163,7 @@ const Hostile Cases[] = {
      true},
     {"EnterStormInTheEntry",
      [](int q, const Question&) {
-       Type(Answer(q));
+       Type(CorrectAnswer(q));
        Storm(30, [](int) {
          Press(Qt::Key_Return);
          Press(Qt::Key_Enter, Qt::KeypadModifier);
@@ -172,7 +172,7 @@ const Hostile Cases[] = {
      true},
     {"TabAndEnterStorm",
      [](int q, const Question&) {
-       Type(Answer(q));
+       Type(CorrectAnswer(q));
        Storm(25, [](int) {
          Press(Qt::Key_Tab);
          Press(Qt::Key_Return);
@@ -223,12 +223,12 @@ TEST_P(HostileInput, EachWindowGivesOneVerdictAndTheQuizRunsOnToVege) {
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
     const Verdict& v = verdicts[i];
     EXPECT_EQ(v.question, static_cast<int>(i) + 1);
-    ASSERT_TRUE(v.text == "jó válasz" || v.text == "nem jó válasz") << v.text.toStdString();
+    ASSERT_TRUE(v.text == facts::Accepted || v.text == facts::Rejected) << v.text.toStdString();
     if (hostile.accepted) {
-      EXPECT_EQ(v.text == "jó válasz", *hostile.accepted) << "question " << v.question;
+      EXPECT_EQ(v.text == facts::Accepted, *hostile.accepted) << "question " << v.question;
     }
     EXPECT_EQ(v.scoreBefore, score) << "question " << v.question;
-    score += v.text == "jó válasz" ? 1 : 0;
+    score += v.text == facts::Accepted ? 1 : 0;
   }
   EXPECT_EQ(scoreShown, QString::number(score));
 }

@@ -212,16 +212,27 @@ QImage Decoded(int question) {
   return picture.Bitmap();
 }
 
+// A question window's picture box: where it is, the window as it shows,
+// the window colour, and the picture it is to show.
+struct PictureBox {
+  QRect box;
+  QImage shot;
+  QColor background;
+  QImage bitmap;
+};
+
+PictureBox LookAtTheBox(int question, const Question& window) {
+  return {Widget(window.image)->geometry(), Widget(window.form)->grab().toImage(),
+          Widget(window.form)->palette().color(QPalette::Window), Decoded(question)};
+}
+
 // The box on screen: the picture where it reaches, the window colour
 // elsewhere, nothing outside the box.
 TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
   RunProgram([] {
-    WalkThroughQuiz([](int q, const Question& window) {
-      const QRect box = Widget(window.image)->geometry();
+    WalkThroughQuiz(EmptyAnswer, {.arrived = [](int q, const Question& window) {
+      const auto [box, shot, background, bitmap] = LookAtTheBox(q, window);
       EXPECT_EQ(box, facts::QuestionWindows[q - 1].picture) << "question " << q;
-      const QImage shot = Widget(window.form)->grab().toImage();
-      const QImage bitmap = Decoded(q);
-      const QColor background = Widget(window.form)->palette().color(QPalette::Window);
       // Where a control lies over the box (question 11's entry field on its
       // bottom row), the control shows.
       const auto covered = [&](QPoint p) {
@@ -246,17 +257,14 @@ TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
       const QSize size = Codings[q - 1].size;
       EXPECT_EQ(uncovered, box.width() * box.height() -
                                std::min(size.width(), box.width()) * std::min(size.height(), box.height()));
-    });
+    }});
   });
 }
 
 TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
   RunProgram([] {
-    WalkThroughQuiz([](int q, const Question& window) {
-      const QRect box = Widget(window.image)->geometry();
-      const QImage shot = Widget(window.form)->grab().toImage();
-      const QColor background = Widget(window.form)->palette().color(QPalette::Window);
-      const QImage bitmap = Decoded(q);
+    WalkThroughQuiz(EmptyAnswer, {.arrived = [](int q, const Question& window) {
+      const auto [box, shot, background, bitmap] = LookAtTheBox(q, window);
       if (q == 1) {  // the top 209 rows, and a 42-pixel strip at the right
         EXPECT_EQ(shot.pixelColor(box.x() + 374, box.y() + 208), bitmap.pixelColor(374, 208));
         EXPECT_EQ(shot.pixelColor(box.x() + 375, box.y()), background);
@@ -273,7 +281,7 @@ TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
         EXPECT_GT(Widget(window.entry)->y(), box.y() + bitmap.height() - 1);
         EXPECT_EQ(shot.pixelColor(box.x(), box.y() + 239), bitmap.pixelColor(0, 239));
       }
-    });
+    }});
   });
 }
 
@@ -282,17 +290,16 @@ TEST(PictureBoxes, EachPictureIsDecodedOnItsFirstPaintAndNeverAgain) {
     const int start = DecodingsStarted();
     Widget(Form1)->repaint();
     EXPECT_EQ(DecodingsStarted(), start) << "a picture was decoded before its window was shown";
-    Click(Form1->Button1);
-    for (int q = 1; q <= 11; ++q) {
-      const Question window = QuestionWindow(q);
-      Widget(window.form)->repaint();
-      EXPECT_EQ(DecodingsStarted(), start + q) << "question " << q;
-      Answer(q, "");
-      Widget(window.form)->repaint();
-      EXPECT_EQ(DecodingsStarted(), start + q) << "decoded again after the verdict box, question " << q;
-      Click(window.next);
-    }
-    Click(Form13->Button1);
+    WalkThroughQuiz(EmptyAnswer, {.arrived =
+                                      [&](int q, const Question& window) {
+                                        Widget(window.form)->repaint();
+                                        EXPECT_EQ(DecodingsStarted(), start + q) << "question " << q;
+                                      },
+                                  .judged = [&](int q, const Question& window, const QString&) {
+                                    Widget(window.form)->repaint();
+                                    EXPECT_EQ(DecodingsStarted(), start + q)
+                                        << "decoded again after the verdict box, question " << q;
+                                  }});
   });
 }
 

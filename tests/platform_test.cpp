@@ -1,5 +1,5 @@
 // The platform: layout files, the main-window rule, the verdict and error
-// boxes, start-up without a display, and the score text.
+// boxes, and start-up without a display.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,8 +17,8 @@
 #include "Dialogs.h"
 #include "FormLoader.h"
 #include "Layout.h"
-#include "SysUtils.h"
 #include "support/Driver.h"
+#include "support/QuizFacts.h"
 
 // A window class of the tests' own, laid out by tests/layouts/Probe.layout.
 class TProbe : public TForm {
@@ -213,12 +213,12 @@ TEST(VerdictBox, HasOneOkButtonNoIconTheProgramsTitleAndIsCentredAndModal) {
   std::vector<Box> boxes;
   for (Dismiss way : {Dismiss::Enter, Dismiss::Escape, Dismiss::ClickOk}) {
     AnswerNextBox(way, &boxes);
-    ShowMessage("jó válasz");
+    ShowMessage(facts::Accepted);
   }
   ASSERT_EQ(boxes.size(), 3u);
   const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
   for (const Box& box : boxes) {
-    EXPECT_EQ(box.text, "jó válasz");
+    EXPECT_EQ(box.text, facts::Accepted);
     EXPECT_EQ(box.title, QCoreApplication::applicationName());
     EXPECT_FALSE(box.title.isEmpty());
     EXPECT_EQ(box.buttons, QStringList{"OK"});
@@ -250,15 +250,16 @@ TEST(ErrorBox, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_TRUE(boxes[0].hasIcon);
 }
 
-// Runs the real program with the environment changed; its status and what
-// it wrote to standard error.
-std::pair<int, QString> RunWithout(const QStringList& unset, const QStringList& set = {}) {
+// Runs the real program with the environment changed and `arguments`; its
+// status and what it wrote to standard error.
+std::pair<int, QString> RunWithout(const QStringList& unset, const QStringList& set = {},
+                                   const QStringList& arguments = {}) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const QString& name : unset) environment.remove(name);
   for (const QString& pair : set) environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
   program.setProcessEnvironment(environment);
-  program.start(SZAMITOGEP_PATH, {});
+  program.start(SZAMITOGEP_PATH, arguments);
   if (!program.waitForFinished(20000)) {
     program.kill();
     program.waitForFinished();
@@ -274,22 +275,31 @@ bool HasWaylandPlugin() {
 }
 
 // The one line names the real reason, and no notice of Qt's plugin loader
-// (Qt 6.8 names a library it would need on every failure).
+// (Qt 6.8 names a library it would need on every failure). "--" alone
+// starts the quiz as no argument does.
 TEST(StartUp, WithoutADisplayTheProgramSaysWhyInOneLineAndExitsWithOne) {
   const QStringList display{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-  const std::vector<std::pair<QStringList, QString>> table{
-      {{}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
-      {{"DISPLAY=:97531"}, "could not connect to display :97531"},
-      {{"QT_QPA_PLATFORM=xcb"}, "could not connect to display "},
-      {{"WAYLAND_DISPLAY=no-such-compositor", "XDG_RUNTIME_DIR=" + QDir::tempPath()},
+  struct Case {
+    QStringList set;
+    QStringList arguments;
+    QString reason;
+  };
+  const std::vector<Case> table{
+      {{}, {}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      {{}, {"--"}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      {{"DISPLAY=:97531"}, {}, "could not connect to display :97531"},
+      {{"DISPLAY=:97531"}, {"--"}, "could not connect to display :97531"},
+      {{"QT_QPA_PLATFORM=xcb"}, {}, "could not connect to display "},
+      {{"WAYLAND_DISPLAY=no-such-compositor", "XDG_RUNTIME_DIR=" + QDir::tempPath()}, {},
        HasWaylandPlugin() ? "Failed to create wl_display (No such file or directory)"
                           : "only a Wayland display is set, and Qt's Wayland plugin is missing: install the package "
                             "qt6-wayland, or run the program under X"},
   };
-  for (const auto& [set, reason] : table) {
-    const auto [status, output] = RunWithout(display, set);
+  for (const auto& [set, arguments, reason] : table) {
+    const auto [status, output] = RunWithout(display, set, arguments);
     EXPECT_EQ(status, 1) << output.toStdString();
-    EXPECT_EQ(output, "szamitogep: cannot open the display (" + reason + ")\n") << set.join(' ').toStdString();
+    EXPECT_EQ(output, "szamitogep: cannot open the display (" + reason + ")\n")
+        << (set + arguments).join(' ').toStdString();
   }
 }
 
@@ -301,14 +311,6 @@ TEST(StartUp, QtsDebuggingOutputAskedForPassesThroughBeforeTheOneLine) {
   const QStringList lines = output.split('\n', Qt::SkipEmptyParts);
   ASSERT_FALSE(lines.isEmpty());
   EXPECT_EQ(lines.back(), "szamitogep: cannot open the display (could not connect to display :97531)");
-}
-
-TEST(ScoreText, IsPlainDecimal) {
-  const std::vector<std::pair<std::int32_t, std::string>> table{
-      {0, "0"}, {1, "1"}, {9, "9"}, {10, "10"}, {11, "11"}, {-1, "-1"},
-      {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"},
-  };
-  for (const auto& [value, text] : table) EXPECT_EQ(IntToStr(value), text);
 }
 
 }  // namespace

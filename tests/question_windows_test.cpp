@@ -14,18 +14,6 @@ namespace {
 
 using namespace driver;
 
-void Start() { Click(Form1->Button1); }
-
-void GoOn(int question) { Click(QuestionWindow(question).next); }
-
-// Answers questions from `first` on with `texts` and ends in the result window.
-void AnswerAll(const std::vector<QString>& texts) {
-  for (int q = 1; q <= 11; ++q) {
-    Answer(q, texts[static_cast<std::size_t>(q - 1)]);
-    GoOn(q);
-  }
-}
-
 struct Run {
   int accepted;
   QString rating;
@@ -37,15 +25,13 @@ TEST_P(CompleteRun, EndsWithTheScoreAndItsRatingAndStatusZero) {
   const int accepted = GetParam().accepted;
   QString scoreShown, ratingShown;
   const int status = RunProgram([&] {
-    Start();
-    std::vector<QString> texts;
-    for (int q = 1; q <= 11; ++q) texts.push_back(q <= accepted ? facts::CorrectAnswers[q - 1] : "nem tudom");
-    AnswerAll(texts);
-    EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form13});
-    scoreShown = QString::fromStdString(Form13->Label2->Caption());
-    ratingShown = QString::fromStdString(Form13->Label4->Caption());
-    EXPECT_EQ(QApplication::focusWidget(), Widget(Form13->Button1));
-    Click(Form13->Button1);
+    const auto answer = [&](int q) { return q <= accepted ? facts::CorrectAnswer(q) : QStringLiteral("nem tudom"); };
+    WalkThroughQuiz(answer, {.atResult = [&] {
+                      EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form13});
+                      scoreShown = QString::fromStdString(Form13->Label2->Caption());
+                      ratingShown = QString::fromStdString(Form13->Label4->Caption());
+                      EXPECT_EQ(QApplication::focusWidget(), Widget(Form13->Button1));
+                    }});
     EXPECT_TRUE(VisibleWindows().empty());
   });
   EXPECT_EQ(status, 0);
@@ -54,9 +40,9 @@ TEST_P(CompleteRun, EndsWithTheScoreAndItsRatingAndStatusZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FinalScores, CompleteRun,
-                         testing::Values(Run{0, "Ez elég gyenge eredmény!"}, Run{7, "Ez elég gyenge eredmény!"},
-                                         Run{8, "Gyakorolj még!"}, Run{9, "Gyakorolj még!"},
-                                         Run{10, "Jó eredmény"}, Run{11, "Kiváló"}));
+                         testing::Values(Run{0, facts::WeakRating}, Run{7, facts::WeakRating},
+                                         Run{8, facts::PracticeRating}, Run{9, facts::PracticeRating},
+                                         Run{10, facts::GoodRating}, Run{11, facts::ExcellentRating}));
 
 struct Verdict {
   int question;
@@ -66,24 +52,25 @@ struct Verdict {
 
 class Verdicts : public testing::TestWithParam<std::vector<Verdict>> {};
 
-// Walks to each case's question with rejected answers, then answers it.
+// One walk a run: each case's question answered with its text, the others
+// with the empty text.
 TEST_P(Verdicts, JudgeTheTextExactly) {
-  RunProgram([] {
-    Start();
-    for (int q = 1; q <= 11; ++q) {
-      bool judged = false;
-      for (const Verdict& v : GetParam()) {
-        if (v.question != q) continue;
-        const int before = Form1->Score;
-        const QString verdict = Answer(q, v.text);
-        EXPECT_EQ(verdict, v.accepted ? "jó válasz" : "nem jó válasz") << "\"" << v.text.toStdString() << "\"";
-        EXPECT_EQ(Form1->Score, before + (v.accepted ? 1 : 0));
-        judged = true;
-      }
-      if (!judged) Answer(q, "");
-      GoOn(q);
-    }
-    Click(Form13->Button1);
+  const auto caseOf = [](int q) -> const Verdict* {
+    for (const Verdict& v : GetParam())
+      if (v.question == q) return &v;
+    return nullptr;
+  };
+  RunProgram([&] {
+    int before = 0;
+    const auto answer = [&](int q) { return caseOf(q) ? caseOf(q)->text : QString(); };
+    WalkThroughQuiz(answer, {.arrived = [&](int, const Question&) { before = Form1->Score; },
+                             .judged = [&](int q, const Question&, const QString& verdict) {
+                               const Verdict* v = caseOf(q);
+                               if (!v) return;
+                               EXPECT_EQ(verdict, v->accepted ? facts::Accepted : facts::Rejected)
+                                   << "\"" << v->text.toStdString() << "\"";
+                               EXPECT_EQ(Form1->Score, before + (v->accepted ? 1 : 0));
+                             }});
   });
 }
 
@@ -103,108 +90,101 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QuestionWindows, ScoreChangesOnlyOnceTheVerdictBoxIsClosed) {
   RunProgram([] {
-    Start();
-    for (int q = 1; q <= 11; ++q) {
-      const Question window = QuestionWindow(q);
-      const int before = Form1->Score;
-      const std::string labelBefore = window.score->Caption();
-      EXPECT_EQ(labelBefore, q == 1 ? "" : std::to_string(before));
-      Type(facts::CorrectAnswers[q - 1]);
-      int scoreWhileOpen = -1;
-      std::string labelWhileOpen;
-      bool checkVisibleWhileOpen = false;
-      AnswerNextBox(Dismiss::Enter, nullptr, [&] {
-        scoreWhileOpen = Form1->Score;
-        labelWhileOpen = window.score->Caption();
-        checkVisibleWhileOpen = Widget(window.check)->isVisible() && !Widget(window.next)->isVisible();
-      });
-      Click(window.check);
-      EXPECT_EQ(scoreWhileOpen, before) << "question " << q;
-      EXPECT_EQ(labelWhileOpen, labelBefore) << "question " << q;
-      EXPECT_TRUE(checkVisibleWhileOpen) << "question " << q;
-      EXPECT_EQ(Form1->Score, before + 1);
-      EXPECT_EQ(window.score->Caption(), std::to_string(before + 1));
-      EXPECT_FALSE(Widget(window.check)->isVisible());
-      EXPECT_TRUE(Widget(window.next)->isVisible());
-      GoOn(q);
-    }
-    // Two digits: the label has grown to the right of its fixed left edge.
-    EXPECT_GT(Widget(Form13->Label2)->width(), 15);
-    Click(Form13->Button1);
+    int before = 0;
+    std::string labelBefore;
+    int scoreWhileOpen = -1;
+    std::string labelWhileOpen;
+    bool checkVisibleWhileOpen = false;
+    WalkThroughQuiz(facts::CorrectAnswer,
+                    {.arrived =
+                         [&](int q, const Question& window) {
+                           before = Form1->Score;
+                           labelBefore = window.score->Caption();
+                           EXPECT_EQ(labelBefore, q == 1 ? "" : std::to_string(before));
+                           scoreWhileOpen = -1;
+                           labelWhileOpen.clear();
+                           checkVisibleWhileOpen = false;
+                         },
+                     .boxOpen =
+                         [&](int, const Question& window) {
+                           scoreWhileOpen = Form1->Score;
+                           labelWhileOpen = window.score->Caption();
+                           checkVisibleWhileOpen =
+                               Widget(window.check)->isVisible() && !Widget(window.next)->isVisible();
+                         },
+                     .judged =
+                         [&](int q, const Question& window, const QString&) {
+                           EXPECT_EQ(scoreWhileOpen, before) << "question " << q;
+                           EXPECT_EQ(labelWhileOpen, labelBefore) << "question " << q;
+                           EXPECT_TRUE(checkVisibleWhileOpen) << "question " << q;
+                           EXPECT_EQ(Form1->Score, before + 1);
+                           EXPECT_EQ(window.score->Caption(), std::to_string(before + 1));
+                           EXPECT_FALSE(Widget(window.check)->isVisible());
+                           EXPECT_TRUE(Widget(window.next)->isVisible());
+                         },
+                     // Two digits: the label has grown to the right of its fixed left edge.
+                     .atResult = [] { EXPECT_GT(Widget(Form13->Label2)->width(), 15); }});
   });
 }
 
 TEST(QuestionWindows, EachArrivesAloneAtItsPlaceWithTheFocusInItsEntry) {
   RunProgram([] {
-    Start();
-    for (int q = 1; q <= 11; ++q) {
-      const Question window = QuestionWindow(q);
-      EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{window.form}) << "question " << q;
-      const QPoint place = facts::QuestionWindows[q - 1].place;
-      EXPECT_EQ(window.form->DesignedFrame(), QRect(place, facts::FrameSize)) << "question " << q;
-      EXPECT_EQ(Widget(window.form)->frameGeometry().topLeft(), place) << "question " << q;
-      EXPECT_EQ(QApplication::focusWidget(), Widget(window.entry)) << "question " << q;
-      Answer(q, "x");
-      EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{window.form}) << "question " << q;
-      GoOn(q);
-    }
-    EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form13});
-    Click(Form13->Button1);
+    WalkThroughQuiz([](int) { return QStringLiteral("x"); },
+                    {.arrived =
+                         [](int q, const Question& window) {
+                           EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{window.form}) << "question " << q;
+                           const QPoint place = facts::QuestionWindows[q - 1].place;
+                           EXPECT_EQ(window.form->DesignedFrame(), QRect(place, facts::FrameSize)) << "question " << q;
+                           EXPECT_EQ(Widget(window.form)->frameGeometry().topLeft(), place) << "question " << q;
+                           EXPECT_EQ(QApplication::focusWidget(), Widget(window.entry)) << "question " << q;
+                         },
+                     .judged =
+                         [](int q, const Question& window, const QString&) {
+                           EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{window.form}) << "question " << q;
+                         },
+                     .atResult = [] { EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form13}); }});
   });
 }
 
 TEST(QuestionWindows, EnterInTheEntryPressesNothing) {
   RunProgram([] {
-    Start();
-    for (int q = 1; q <= 11; ++q) {
-      const Question window = QuestionWindow(q);
-      Type(facts::CorrectAnswers[q - 1]);
-      Press(Qt::Key_Return);
-      Press(Qt::Key_Enter, Qt::KeypadModifier);
-      EXPECT_TRUE(Widget(window.check)->isVisible()) << "question " << q;
-      EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "question " << q;
-      EXPECT_EQ(Form1->Score, q - 1);
-      AnswerNextBox(Dismiss::Enter);
-      Click(window.check);
-      GoOn(q);
-    }
-    Click(Form13->Button1);
+    WalkThroughQuiz(facts::CorrectAnswer, {.typed = [](int q, const Question& window) {
+                      Press(Qt::Key_Return);
+                      Press(Qt::Key_Enter, Qt::KeypadModifier);
+                      EXPECT_TRUE(Widget(window.check)->isVisible()) << "question " << q;
+                      EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "question " << q;
+                      EXPECT_EQ(Form1->Score, q - 1);
+                    }});
   });
 }
 
 TEST(QuestionWindows, AfterKeszTabReachesTheFirstVisibleControlInTabOrder) {
   const std::set<int> tovabbFirst{3, 5, 6, 7, 10, 11};
   RunProgram([&] {
-    Start();
-    for (int q = 1; q <= 11; ++q) {
-      const Question window = QuestionWindow(q);
-      Answer(q, "");
-      EXPECT_EQ(QApplication::focusWidget(), Widget(window.form)) << "no control holds the focus in question " << q;
-      Press(Qt::Key_Tab);
-      QWidget* expected = tovabbFirst.contains(q) ? static_cast<QWidget*>(Widget(window.next)) : Widget(window.entry);
-      EXPECT_EQ(QApplication::focusWidget(), expected) << "question " << q;
-      GoOn(q);
-    }
-    Click(Form13->Button1);
+    WalkThroughQuiz(EmptyAnswer, {.judged = [&](int q, const Question& window, const QString&) {
+                      EXPECT_EQ(QApplication::focusWidget(), Widget(window.form))
+                          << "no control holds the focus in question " << q;
+                      Press(Qt::Key_Tab);
+                      QWidget* expected =
+                          tovabbFirst.contains(q) ? static_cast<QWidget*>(Widget(window.next)) : Widget(window.entry);
+                      EXPECT_EQ(QApplication::focusWidget(), expected) << "question " << q;
+                    }});
   });
 }
 
 TEST(QuestionWindows, TextTypedAfterKeszChangesNothing) {
   RunProgram([] {
-    Start();
-    for (int q = 1; q <= 11; ++q) {
-      const Question window = QuestionWindow(q);
-      Answer(q, "rossz");
-      window.entry->SetFocus();
-      Widget(window.entry)->clear();
-      Type(facts::CorrectAnswers[q - 1]);
-      Press(Qt::Key_Return);
-      EXPECT_EQ(Form1->Score, 0);
-      EXPECT_EQ(window.score->Caption(), "0");
-      GoOn(q);
-    }
-    EXPECT_EQ(Form13->Label2->Caption(), "0");
-    Click(Form13->Button1);
+    WalkThroughQuiz([](int) { return QStringLiteral("rossz"); },
+                    {.judged =
+                         [](int q, const Question& window, const QString&) {
+                           window.entry->SetFocus();
+                           Widget(window.entry)->clear();
+                           Type(facts::CorrectAnswer(q));
+                           Press(Qt::Key_Return);
+                           EXPECT_EQ(Form1->Score, 0);
+                           EXPECT_EQ(window.score->Caption(), "0");
+                         },
+                     .atResult = [] { EXPECT_EQ(Form13->Label2->Caption(), "0"); }});
   });
 }
 
@@ -213,7 +193,7 @@ TEST(QuestionWindows, TovabbIsPressedBySpaceAndTheVerdictBoxByEveryMeans) {
   const int status = RunProgram([&] {
     Press(Qt::Key_Space);
     for (int q = 1; q <= 11; ++q) {
-      EXPECT_EQ(Answer(q, facts::CorrectAnswers[q - 1], ways[q % 5]), "jó válasz");
+      EXPECT_EQ(Answer(q, facts::CorrectAnswer(q), ways[q % 5]), facts::Accepted);
       Press(Qt::Key_Tab);
       QWidget* const next = Widget(QuestionWindow(q).next);
       if (QApplication::focusWidget() != next) Press(Qt::Key_Tab);
@@ -221,7 +201,7 @@ TEST(QuestionWindows, TovabbIsPressedBySpaceAndTheVerdictBoxByEveryMeans) {
       Press(q % 2 ? Qt::Key_Space : Qt::Key_Return);
     }
     EXPECT_EQ(Form1->Score, 11);
-    EXPECT_EQ(Form13->Label4->Caption(), "Kiváló");
+    EXPECT_EQ(Form13->Label4->Caption(), facts::ExcellentRating);
     Press(Qt::Key_Space);
   });
   EXPECT_EQ(status, 0);

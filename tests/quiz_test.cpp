@@ -1,17 +1,15 @@
 // The quiz rules: the catalogue, the exact answer check, the verdicts
 // and the rating.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <climits>
-#include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Catalogue.h"
 #include "Rules.h"
+#include "support/QuizFacts.h"
 
 namespace {
 
@@ -19,49 +17,33 @@ using quiz::AcceptedAnswers;
 using quiz::IsAcceptedAnswer;
 using quiz::QuestionCount;
 
-// The text in Windows-1250, or nullopt when it has a character outside it.
-std::optional<std::string> ToWindows1250(std::string_view utf8) {
-  iconv_t cd = iconv_open("WINDOWS-1250", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no WINDOWS-1250 in iconv");
-  std::string in(utf8), out(utf8.size() * 2 + 1, '\0');
-  char* src = in.data();
-  char* dst = out.data();
-  std::size_t inLeft = in.size(), outLeft = out.size();
-  const auto rc = iconv(cd, &src, &inLeft, &dst, &outLeft);
-  iconv_close(cd);
-  if (rc == static_cast<std::size_t>(-1)) return std::nullopt;
-  out.resize(out.size() - outLeft);
-  return out;
-}
-
 struct Answer {
   int question;
   std::string text;
-  std::size_t windows1250Length;
 };
 
 const std::vector<Answer> AllAnswers = {
-    {1, "billentyűzet", 12},   {1, "keyboard", 8},
-    {2, "CD olvasó", 9},       {2, "CD-ROM", 6},
-    {2, "cd olvasó", 9},       {2, "CD-ROM drive", 12},
-    {2, "CD író", 6},          {2, "cd író", 6},
-    {3, "fejhallgató", 11},    {3, "fülhallgató", 11},
-    {4, "floppy", 6},          {4, "hajlékonylemez", 14},
-    {5, "gps", 3},             {5, "GPS", 3},
-    {6, "winchester", 10},     {6, "merevlemez egység", 17},
-    {6, "merevlemezegység", 16},
-    {7, "joystick", 8},        {7, "botkormány", 10},
-    {8, "monitor", 7},         {8, "képernyő", 8},
-    {9, "nyomtató", 8},        {9, "printer", 7},
-    {10, "pda", 3},            {10, "PDA", 3},
-    {11, "pendrive", 8},       {11, "toll egység", 11},
-    {11, "pen drive", 9},
+    {1, "billentyűzet"},   {1, "keyboard"},
+    {2, "CD olvasó"},      {2, "CD-ROM"},
+    {2, "cd olvasó"},      {2, "CD-ROM drive"},
+    {2, "CD író"},         {2, "cd író"},
+    {3, "fejhallgató"},    {3, "fülhallgató"},
+    {4, "floppy"},         {4, "hajlékonylemez"},
+    {5, "gps"},            {5, "GPS"},
+    {6, "winchester"},     {6, "merevlemez egység"},
+    {6, "merevlemezegység"},
+    {7, "joystick"},       {7, "botkormány"},
+    {8, "monitor"},        {8, "képernyő"},
+    {9, "nyomtató"},       {9, "printer"},
+    {10, "pda"},           {10, "PDA"},
+    {11, "pendrive"},      {11, "toll egység"},
+    {11, "pen drive"},
 };
 
 TEST(Catalogue, HoldsEveryQuestionsAnswersInOrderOfComparison) {
   std::vector<Answer> listed;
   for (int q = 1; q <= QuestionCount; ++q)
-    for (auto text : AcceptedAnswers(q)) listed.push_back({q, std::string(text), 0});
+    for (auto text : AcceptedAnswers(q)) listed.push_back({q, std::string(text)});
   ASSERT_EQ(listed.size(), AllAnswers.size());
   for (std::size_t i = 0; i < listed.size(); ++i) {
     EXPECT_EQ(listed[i].question, AllAnswers[i].question) << i;
@@ -90,19 +72,6 @@ TEST(Catalogue, TextsAreUniqueAndCleanlySpaced) {
       EXPECT_EQ(text.find("  "), std::string_view::npos) << text;
     }
   }
-}
-
-TEST(Catalogue, EveryTextHasItsLengthInWindows1250) {
-  for (const auto& answer : AllAnswers) {
-    const auto encoded = ToWindows1250(answer.text);
-    ASSERT_TRUE(encoded) << answer.text;
-    EXPECT_EQ(encoded->size(), answer.windows1250Length) << answer.text;
-  }
-}
-
-TEST(Catalogue, DoubleAcuteLettersBecomeTheirWindows1250Bytes) {
-  EXPECT_EQ(ToWindows1250("képernyő")->back(), '\xF5');
-  EXPECT_EQ(ToWindows1250("billentyűzet")->at(8), '\xFB');
 }
 
 TEST(AnswerCheck, AcceptsEveryAnswerInItsOwnQuestionOnly) {
@@ -143,17 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
         NearMiss{-1, "", "negative question"}));
 
 TEST(Verdict, NamesBothOutcomes) {
-  EXPECT_EQ(quiz::VerdictMessage(true), "jó válasz");
-  EXPECT_EQ(quiz::VerdictMessage(false), "nem jó válasz");
+  EXPECT_EQ(quiz::VerdictMessage(true), facts::Accepted);
+  EXPECT_EQ(quiz::VerdictMessage(false), facts::Rejected);
 }
 
 TEST(Rating, FollowsTheRatingTable) {
   const std::vector<std::pair<std::int32_t, std::string>> table{
-      {INT32_MIN, "Ez elég gyenge eredmény!"}, {-1, "Ez elég gyenge eredmény!"},
-      {0, "Ez elég gyenge eredmény!"},        {7, "Ez elég gyenge eredmény!"},
-      {8, "Gyakorolj még!"},                  {9, "Gyakorolj még!"},
-      {10, "Jó eredmény"},                    {11, "Kiváló"},
-      {12, ""},                               {INT32_MAX, ""},
+      {INT32_MIN, facts::WeakRating}, {-1, facts::WeakRating},
+      {0, facts::WeakRating},         {7, facts::WeakRating},
+      {8, facts::PracticeRating},     {9, facts::PracticeRating},
+      {10, facts::GoodRating},        {11, facts::ExcellentRating},
+      {12, ""},                       {INT32_MAX, ""},
   };
   for (const auto& [score, rating] : table) EXPECT_EQ(quiz::RatingText(score), rating) << score;
 }

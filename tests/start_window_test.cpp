@@ -69,7 +69,7 @@ TEST(StartWindow, ShowsTheTaskInSilverBoldItalicBookman) {
     EXPECT_EQ(Widget(Form1->Label1)->font().pixelSize(), 24);
     EXPECT_EQ(Widget(Form1->Label2)->font().pixelSize(), 16);
     EXPECT_EQ(Widget(Form1->Button1)->font().pixelSize(), 15);
-    EXPECT_EQ(Widget(Form1)->palette().color(QPalette::Window), QColor(58, 110, 165));
+    EXPECT_EQ(Widget(Form1)->palette().color(QPalette::Window), QColor(facts::StartColour));
     // The labels have been drawn with real glyphs: silver pixels in their box.
     const QImage shot = Widget(Form1)->grab().toImage();
     int silver = 0;

@@ -67,7 +67,16 @@ QRect TForm::ScreenFrame() const {
 // The first window's frame, answered while the window was laid out, is read
 // now: the reply is there by the time the window is shown.
 void TForm::LaidOut() {
-  if (frameRequest_) frameRequest_->Prefetch();
+  if (frameRequest_) {
+    frameRequest_->Prefetch();
+    return;
+  }
+  // A later window's frame is known by now: showing it then only maps it.
+  if (knownFrame && window_frame::Connection())
+    tuning::AheadOfShow([this] {
+      PlaceAsDesigned(*knownFrame);
+      window_->create();
+    });
 }
 
 // The window is placed when it is shown, and once more if the window

@@ -63,6 +63,10 @@ void LoadFont(const QWidget& control) {
   if (On("font-warm-up")) control.fontMetrics().height();
 }
 
+void AheadOfShow(const std::function<void()>& make) {
+  if (On("native-ahead")) make();
+}
+
 void AheadOfPaint(QObject& context, std::function<void()> work) {
   if (!On("decode-ahead")) return;
   QTimer::singleShot(0, &context, [work = std::move(work)] {

@@ -32,6 +32,10 @@ void PaintAhead(QWidget& window);
 // A control's font loaded with its window, not at its first paint.
 void LoadFont(const QWidget& control);
 
+// A hidden window's native window made now, at its final place and size,
+// rather than when it is shown.
+void AheadOfShow(const std::function<void()>& make);
+
 // `work` done once the events queued now have run, ahead of the first
 // paint, and the heap trimmed after it; without the measure, nothing is
 // done ahead and the paint does the work.

@@ -2,7 +2,8 @@
 # The program answers its command line before it opens a display. Each row
 # of the table gives the exit status, what standard output and standard
 # error hold, and the arguments. The table is run without a display and
-# with one that does not exist: neither changes an answer.
+# with one that does not exist: neither changes an answer. What a start
+# without a display says, platform_test checks.
 # Usage: options.sh PROGRAM CHANGELOG
 set -euo pipefail
 program=$1
@@ -19,8 +20,6 @@ holds() {
     usage) [ "$(head -n 1 "$file")" = "Usage: szamitogep [OPTION]" ] &&
            grep -q -- '--help' "$file" && grep -q -- '--version' "$file" ;;
     version) [ "$(head -n 1 "$file")" = "szamitogep $version" ] ;;
-    # the quiz began to start, and stopped for want of a display
-    start-failure) [ "$(wc -l < "$file")" = 1 ] && grep -q '^szamitogep: ' "$file" ;;
     "names "*) [ "$(wc -l < "$file")" = 1 ] && grep -qF -- "'${kind#names }'" "$file" &&
                grep -qF -- "'szamitogep --help'" "$file" ;;
   esac
@@ -60,7 +59,5 @@ for environment in "" "DISPLAY=:97531"; do
   check 2      nothing  "names quiz"            -- quiz
   check 2      nothing  "names -"               -
   check 2      nothing  "names "                ""
-  check 1      nothing  start-failure
-  check 1      nothing  start-failure           --
 done
 [ "$failures" = 0 ] || { echo "options: $failures rows failed" >&2; exit 1; }

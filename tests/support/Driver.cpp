@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 #include "Application.h"
 #include "JPEGImage.h"
@@ -184,23 +185,39 @@ std::vector<TForm*> VisibleWindows() {
   return visible;
 }
 
-QString Answer(int question, const QString& text, Dismiss dismiss) {
-  const Question window = QuestionWindow(question);
+namespace {
+
+// Presses "Kész" and closes the verdict box with `dismiss`, after
+// `whileOpen`; returns the box's text.
+QString Check(const Question& window, Dismiss dismiss, std::function<void()> whileOpen = {}) {
   std::vector<Box> boxes;
-  Type(text);
-  AnswerNextBox(dismiss, &boxes);
+  AnswerNextBox(dismiss, &boxes, std::move(whileOpen));
   Click(window.check);
   return boxes.empty() ? QString() : boxes.front().text;
 }
 
-void WalkThroughQuiz(const std::function<void(int question, const Question& window)>& onArrival) {
+}  // namespace
+
+QString Answer(int question, const QString& text, Dismiss dismiss) {
+  const Question window = QuestionWindow(question);
+  Type(text);
+  return Check(window, dismiss);
+}
+
+void WalkThroughQuiz(const std::function<QString(int question)>& answer, const Steps& steps) {
   Click(Form1->Button1);
   for (int q = 1; q <= 11; ++q) {
     const Question window = QuestionWindow(q);
-    onArrival(q, window);
-    Answer(q, "");
+    if (steps.arrived) steps.arrived(q, window);
+    Type(answer(q));
+    if (steps.typed) steps.typed(q, window);
+    std::function<void()> whileOpen;
+    if (steps.boxOpen) whileOpen = [&] { steps.boxOpen(q, window); };
+    const QString verdict = Check(window, steps.dismiss ? steps.dismiss(q) : Dismiss::Enter, whileOpen);
+    if (steps.judged) steps.judged(q, window, verdict);
     Click(window.next);
   }
+  if (steps.atResult) steps.atResult();
   Click(Form13->Button1);
 }
 

@@ -77,12 +77,31 @@ std::vector<TForm*> Windows();
 // The windows of the program that are visible.
 std::vector<TForm*> VisibleWindows();
 
-// Runs the whole quiz from "Kezd" to "Vége", calling `onArrival` in each
-// question window as it is shown, and answering it with the empty text.
-void WalkThroughQuiz(const std::function<void(int question, const Question& window)>& onArrival);
-
 // Answers question `question` by typing `text` and pressing "Kész"; the
 // verdict box is closed with `dismiss` and its text returned.
 QString Answer(int question, const QString& text, Dismiss dismiss = Dismiss::Enter);
+
+// What a walk through the quiz does besides answering; each step is optional.
+struct Steps {
+  // In each question window as it is shown.
+  std::function<void(int question, const Question& window)> arrived = {};
+  // Once the answer is typed, before "Kész".
+  std::function<void(int question, const Question& window)> typed = {};
+  // While the verdict box is open.
+  std::function<void(int question, const Question& window)> boxOpen = {};
+  // Once the box is closed, with its text, before "Tovább".
+  std::function<void(int question, const Question& window, const QString& verdict)> judged = {};
+  // In the result window, before "Vége".
+  std::function<void()> atResult = {};
+  // How the box of each question is closed; with Enter when not given.
+  std::function<Dismiss(int question)> dismiss = {};
+};
+
+// Runs the whole quiz from "Kezd" to "Vége": in each question window types
+// `answer(question)`, presses "Kész", closes the verdict box and presses
+// "Tovább", doing `steps` on the way.
+void WalkThroughQuiz(const std::function<QString(int question)>& answer, const Steps& steps = {});
+// The answer of a walk that types nothing.
+inline QString EmptyAnswer(int) { return {}; }
 
 }  // namespace driver

@@ -1,13 +1,14 @@
 #pragma once
 
-// What the tests, the benchmarks and the fuzzers know of the quiz from
-// outside, stated once: the answers a pupil who knows them types, and the
-// windows as they are laid out. The catalogue test keeps its own list of
-// every accepted answer.
+// What the tests and the benchmarks know of the quiz from outside, stated
+// once: the answers a pupil who knows them types, the texts the program
+// shows, and the windows as they are laid out. The catalogue test keeps its
+// own list of every accepted answer.
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace facts {
 
@@ -15,6 +16,22 @@ namespace facts {
 inline constexpr const char* CorrectAnswers[11]{
     "billentyűzet", "cd író",     "fülhallgató", "floppy", "GPS",      "merevlemez egység",
     "botkormány",   "képernyő", "nyomtató",    "PDA",    "pen drive"};
+
+inline QString CorrectAnswer(int question) { return QString::fromUtf8(CorrectAnswers[question - 1]); }
+
+// The verdict box: its title and its two texts.
+inline constexpr const char* BoxTitle = "szamitogep";
+inline constexpr const char* Accepted = "jó válasz";
+inline constexpr const char* Rejected = "nem jó válasz";
+
+// The ratings in the result window, from the lowest scores up.
+inline constexpr const char* WeakRating = "Ez elég gyenge eredmény!";
+inline constexpr const char* PracticeRating = "Gyakorolj még!";
+inline constexpr const char* GoodRating = "Jó eredmény";
+inline constexpr const char* ExcellentRating = "Kiváló";
+
+// The start window's background, as a QRgb: red 58, green 110, blue 165.
+inline constexpr unsigned StartColour = 0xFF3A6EA5;
 
 // Every window's outer size, frame included, and every button's size.
 inline constexpr QSize FrameSize{696, 480};
@@ -46,7 +63,8 @@ inline constexpr Window QuestionWindows[11]{
     {"Tizenegyedik", {114, 112}, {448, 376}, {560, 376}, {208, 24, 209, 249}},
 };
 
-// The windows in the order they come, Form1 to Form13.
+// The windows in the order they come, Form1 to Form13: the start window
+// (0), the questions (1 to 11) and the result window (12).
 inline constexpr const Window* AllWindows[13]{
     &StartWindow,         &QuestionWindows[0], &QuestionWindows[1], &QuestionWindows[2], &QuestionWindows[3],
     &QuestionWindows[4],  &QuestionWindows[5], &QuestionWindows[6], &QuestionWindows[7], &QuestionWindows[8],

@@ -6,27 +6,9 @@
 #include <cstdio>
 #include <utility>
 
-const QString BoxTitle = QStringLiteral("szamitogep");
-const DesignedWindow StartWindow{QStringLiteral("Számítógép"), {192, 114}, {520, 368}, {}};
-const DesignedWindow ResultWindow{QStringLiteral("Vége"), {114, 112}, {344, 368}, {}};
-const std::array<DesignedWindow, 11> QuestionWindows{{
-    {QStringLiteral("Első"), {114, 112}, {440, 384}, {552, 384}},
-    {QStringLiteral("Második"), {114, 112}, {344, 360}, {480, 360}},
-    {QStringLiteral("harmadik"), {114, 112}, {440, 368}, {584, 368}},
-    {QStringLiteral("Negyedik"), {199, 112}, {424, 392}, {570, 392}},
-    {QStringLiteral("Ötödik"), {114, 112}, {456, 400}, {560, 400}},
-    {QStringLiteral("Hatodik"), {114, 112}, {424, 392}, {552, 392}},
-    {QStringLiteral("Hetedik"), {192, 114}, {456, 392}, {586, 392}},
-    {QStringLiteral("Nyolcadik"), {114, 112}, {472, 400}, {578, 400}},
-    {QStringLiteral("Kilencedik"), {114, 112}, {448, 392}, {568, 392}},
-    {QStringLiteral("Tizedik"), {114, 114}, {432, 384}, {570, 384}},
-    {QStringLiteral("Tizenegyedik"), {114, 112}, {448, 376}, {560, 376}},
-}};
+const QString BoxTitle = QString::fromUtf8(facts::BoxTitle);
 
 namespace {
-
-constexpr QSize FrameSize{696, 480};
-constexpr QSize ButtonSize{75, 25};
 
 QString CurrentTestName() {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -47,12 +29,11 @@ std::string Text(QPointF point) { return QStringLiteral("%1,%2").arg(point.x()).
 
 }  // namespace
 
-const DesignedWindow& WindowNumber(size_t number) {
-  if (number == 0) return StartWindow;
-  return number <= QuestionWindows.size() ? QuestionWindows[number - 1] : ResultWindow;
-}
+QString Title(const DesignedWindow& designed) { return QString::fromUtf8(designed.caption); }
 
-QPoint Middle(QPoint button) { return button + QPoint(ButtonSize.width() / 2, ButtonSize.height() / 2); }
+QPoint Middle(QPoint button) {
+  return button + QPoint(facts::ButtonSize.width() / 2, facts::ButtonSize.height() / 2);
+}
 
 XSession* Session = nullptr;
 
@@ -105,7 +86,8 @@ std::vector<XWindow> Program::Windows() const {
   return own;
 }
 
-std::optional<unsigned long> Program::WaitForWindow(const QString& title) {
+std::optional<unsigned long> Program::WaitForWindow(const DesignedWindow& designed) {
+  const QString title = Title(designed);
   std::optional<unsigned long> found;
   WaitUntil([&] {
     std::vector<XWindow> shown = Windows();
@@ -136,7 +118,7 @@ bool WaitUntilActive(unsigned long window) {
 }
 
 QRect DesignedFrame(const DesignedWindow& designed) {
-  return QRect(designed.place * Session->Scale(), FrameSize * Session->Scale());
+  return QRect(designed.place * Session->Scale(), facts::FrameSize * Session->Scale());
 }
 
 bool Near(const std::optional<QRect>& frame, const QRect& wanted) {
@@ -153,9 +135,9 @@ void CheckFrame(const DesignedWindow& designed, unsigned long window) {
   WaitUntil([&] { return Near(frame = Session->Frame(window), wanted); }, 5s);
   const QMargins extents = Session->FrameExtents(window).value_or(QMargins());
   Note(QStringLiteral("window %1: frame %2, extents %3, designed %4")
-           .arg(designed.title, QString::fromStdString(frame ? Text(*frame) : "none"),
+           .arg(Title(designed), QString::fromStdString(frame ? Text(*frame) : "none"),
                 QString::fromStdString(Text(extents)), QString::fromStdString(Text(wanted))));
-  EXPECT_TRUE(Near(frame, wanted)) << designed.title.toStdString() << ": frame "
+  EXPECT_TRUE(Near(frame, wanted)) << designed.caption << ": frame "
                                    << (frame ? Text(*frame) : "none") << " (extents " << Text(extents)
                                    << "), designed " << Text(wanted);
 }
@@ -219,22 +201,40 @@ std::optional<QImage> AnswerBox(Program& program, Dismiss way, const QString& sh
   return look;
 }
 
-std::optional<unsigned long> GoToWindow(Program& program, size_t number) {
+std::optional<unsigned long> GoToWindow(Program& program, size_t number,
+                                        const std::function<QString(int question)>& answer, const StepsOnX& steps) {
   for (size_t shown = 0;; ++shown) {
-    const DesignedWindow& designed = WindowNumber(shown);
-    const std::optional<unsigned long> window = program.WaitForWindow(designed.title);
+    const DesignedWindow& designed = *facts::AllWindows[shown];
+    const int question = static_cast<int>(shown);
+    const std::optional<unsigned long> window = program.WaitForWindow(designed);
     if (!window) {
-      ADD_FAILURE() << "no window " << designed.title.toStdString() << " (the program: "
+      ADD_FAILURE() << "no window " << designed.caption << " (the program: "
                     << program.Process().Ending().toStdString() << ")";
       return std::nullopt;
     }
+    if (steps.found) steps.found(shown, *window);
     CheckFrame(designed, *window);
+    if (steps.checked) steps.checked(shown, *window);
     Settled(*window);
     if (shown == number) return window;
-    if (!Session->Click(*window, Middle(designed.button))) return std::nullopt;
-    if (shown == 0) continue;
-    if (!AnswerBox(program, Dismiss::Enter, QStringLiteral("verdict")) || !Session->Click(*window, Middle(designed.next)))
+    if (shown == 0) {
+      if (!Session->Click(*window, Middle(designed.button))) return std::nullopt;
+      continue;
+    }
+    if (answer) {
+      if (!WaitUntilActive(*window)) {
+        ADD_FAILURE() << designed.caption << " does not take the keys";
+        return std::nullopt;
+      }
+      if (!Session->Type(answer(question))) return std::nullopt;
+    }
+    if (!(steps.check ? steps.check(question, *window) : Session->Click(*window, Middle(designed.button))))
       return std::nullopt;
+    const std::optional<QImage> look = AnswerBox(program, steps.dismiss ? steps.dismiss(question) : Dismiss::Enter,
+                                                 QStringLiteral("verdict%1").arg(question, 2, 10, QChar('0')));
+    if (!look) return std::nullopt;
+    if (steps.judged) steps.judged(question, *window, *look);
+    if (!Session->Click(*window, Middle(designed.next))) return std::nullopt;
   }
 }
 

@@ -4,24 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <functional>
 #include <memory>
 
 #include "XSession.h"
+#include "support/QuizFacts.h"
 
-struct DesignedWindow {
-  QString title;
-  QPoint place;   // designed top-left of the outer frame
-  QPoint button;  // "Kezd", "Kész" or "Vége", top-left in the client area
-  QPoint next;    // "Tovább"
-};
+using DesignedWindow = facts::Window;
+using facts::QuestionWindows;
+using facts::ResultWindow;
+using facts::StartWindow;
 
 extern const QString BoxTitle;
-extern const DesignedWindow StartWindow;
-extern const DesignedWindow ResultWindow;
-extern const std::array<DesignedWindow, 11> QuestionWindows;
-// The start window, the questions and the result window, in turn (0 to 12).
-const DesignedWindow& WindowNumber(size_t number);
+// The window's title, as the window manager shows it.
+QString Title(const DesignedWindow& designed);
 // The middle of a button whose top-left is `button`.
 QPoint Middle(QPoint button);
 
@@ -49,8 +45,8 @@ class Program {
   explicit Program(const QStringList& settings = {});  // NAME=value added to its environment
 
   std::vector<XWindow> Windows() const;
-  // The program's one window besides a verdict box, once it has `title`.
-  std::optional<unsigned long> WaitForWindow(const QString& title);
+  // The program's one window besides a verdict box, once it is `designed`'s.
+  std::optional<unsigned long> WaitForWindow(const DesignedWindow& designed);
   std::optional<unsigned long> WaitForBox() const;
   bool WaitUntilNoBox() const;
   bool SawTwoWindows() const { return sawTwoWindows_; }
@@ -79,9 +75,28 @@ enum class Dismiss { Enter, Space, Escape, ClickOk };
 // look of its client area and dismisses it.
 std::optional<QImage> AnswerBox(Program& program, Dismiss way, const QString& shotName);
 
-// Goes from the start window to window `number` (see WindowNumber),
-// answering with empty entries, checking each window's frame and each box.
-std::optional<unsigned long> GoToWindow(Program& program, size_t number);
+// What GoToWindow does on the way besides answering; each step is optional.
+struct StepsOnX {
+  // In window `number` (of facts::AllWindows) once it is found, before its
+  // frame is checked.
+  std::function<void(size_t number, unsigned long window)> found = {};
+  // Once its frame is checked.
+  std::function<void(size_t number, unsigned long window)> checked = {};
+  // Presses "Kész" in question window `question`; a click when not given.
+  std::function<bool(int question, unsigned long window)> check = {};
+  // How the box of each question is dismissed; with Enter when not given.
+  std::function<Dismiss(int question)> dismiss = {};
+  // Once the box is gone, with the look of its client area, before "Tovább".
+  std::function<void(int question, unsigned long window, const QImage& box)> judged = {};
+};
+
+// Goes from the start window to window `number` (of facts::AllWindows),
+// checking each window's frame and each box. Given `answer`, types
+// answer(question) in each question window once it takes the keys; else
+// leaves the entries empty.
+std::optional<unsigned long> GoToWindow(Program& program, size_t number,
+                                        const std::function<QString(int question)>& answer = {},
+                                        const StepsOnX& steps = {});
 
 // Waits until the window's client area looks the same in two shots in a
 // row, and the screen shows it so, and returns the shot; SettledShot also

@@ -1,5 +1,6 @@
-// The desktops the acceptance tests run under: each window manager, how it
-// is started, and the screen it gets.
+// The desktops the acceptance tests run under: for each row of
+// window-managers.txt, how its window manager is started and the screen it
+// gets.
 #pragma once
 
 #include <QSize>

@@ -86,7 +86,7 @@ QStringList AccessibleApplications() {
 
 TEST_F(OnX, OnAGnomeDesktopTheProgramLoadsNoGtkAndIsOneAccessibleApplication) {
   Program program({QStringLiteral("XDG_CURRENT_DESKTOP=GNOME"), Accessible});
-  const std::optional<unsigned long> window = program.WaitForWindow(StartWindow.title);
+  const std::optional<unsigned long> window = program.WaitForWindow(StartWindow);
   ASSERT_TRUE(window) << "no start window";
   ASSERT_TRUE(WaitUntilActive(*window));
   const QStringList loaded = ThemeLibraries(program.Process().Pid());

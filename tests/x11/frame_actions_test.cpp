@@ -11,7 +11,7 @@ enum class FrameAction { MaximiseAndRestore, GoOnMaximised, Resize, MinimiseAndB
 
 struct ActionCase {
   FrameAction action;
-  size_t number;  // the window it is done to, see WindowNumber
+  size_t number;  // the window it is done to, of facts::AllWindows
 };
 
 
@@ -25,7 +25,6 @@ void PrintTo(const ActionCase& acted, std::ostream* out) {
 }
 
 constexpr QSize UserSize{760, 540};  // a client area larger than any designed one
-const QString FirstAnswer = QStringLiteral("billentyűzet");
 
 bool Maximised(unsigned long window) {
   const QStringList states = Session->States(window);
@@ -96,21 +95,21 @@ void MinimiseAndBringBack(const DesignedWindow& designed, unsigned long window) 
 // Answers the window (the start window is only left) and checks the next
 // one's frame.
 void GoOn(Program& program, size_t number, unsigned long window) {
-  const DesignedWindow& designed = WindowNumber(number);
+  const DesignedWindow& designed = *facts::AllWindows[number];
   if (number > 0) {
-    ASSERT_TRUE(WaitUntilActive(window)) << designed.title.toStdString() << " does not take the keys";
-    ASSERT_TRUE(Session->Type(FirstAnswer));
+    ASSERT_TRUE(WaitUntilActive(window)) << designed.caption << " does not take the keys";
+    ASSERT_TRUE(Session->Type(facts::CorrectAnswer(static_cast<int>(number))));
   }
   ASSERT_TRUE(Session->Click(window, Middle(designed.button)));
   if (number > 0) {
     ASSERT_TRUE(AnswerBox(program, Dismiss::Enter, QStringLiteral("verdict")));
     ASSERT_TRUE(Session->Click(window, Middle(designed.next)));
   }
-  const DesignedWindow& following = WindowNumber(number + 1);
-  const std::optional<unsigned long> next = program.WaitForWindow(following.title);
-  ASSERT_TRUE(next) << "no window " << following.title.toStdString() << " after " << designed.title.toStdString();
+  const DesignedWindow& following = *facts::AllWindows[number + 1];
+  const std::optional<unsigned long> next = program.WaitForWindow(following);
+  ASSERT_TRUE(next) << "no window " << following.caption << " after " << designed.caption;
   CheckFrame(following, *next);
-  EXPECT_FALSE(Maximised(*next)) << following.title.toStdString() << " came maximised";
+  EXPECT_FALSE(Maximised(*next)) << following.caption << " came maximised";
   ASSERT_TRUE(Session->Close(*next));
   EXPECT_EQ(program.Process().WaitForExit(), 0) << program.Process().Ending().toStdString();
 }
@@ -120,9 +119,9 @@ class AFrameAction : public OnX, public testing::WithParamInterface<ActionCase> 
 TEST_P(AFrameAction, IsKeptAndTheQuizGoesOnWithTheNextWindowAtItsOwnFrame) {
   Program program;
   const size_t number = GetParam().number;
-  const DesignedWindow& designed = WindowNumber(number);
+  const DesignedWindow& designed = *facts::AllWindows[number];
   const std::optional<unsigned long> window = GoToWindow(program, number);
-  ASSERT_TRUE(window) << "no window " << designed.title.toStdString();
+  ASSERT_TRUE(window) << "no window " << designed.caption;
   switch (GetParam().action) {
     case FrameAction::MaximiseAndRestore:
       Maximise(*window);

@@ -3,16 +3,15 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <ostream>
+#include <set>
 
 #include "ProgramOnX.h"
 
 namespace {
 
-// Picture boxes in the client area, by question.
-const std::map<int, QRect> PictureBoxes{
-    {1, {96, 24, 417, 209}}, {5, {280, 64, 145, 129}}, {9, {240, 16, 169, 185}}, {10, {248, 16, 161, 289}}};
+// The questions whose picture box is compared with the decoded picture.
+const std::set<int> PicturesChecked{1, 5, 9, 10};
 
 QImage DecodedPicture(int question) {
   const QString file = QStringLiteral(PICTURES_DIR "/q%1.jpg").arg(question, 2, 10, QChar('0'));
@@ -43,7 +42,7 @@ void CheckPicture(int question, unsigned long window) {
   int mismatches = -1;
   WaitUntil([&] {
     shot = Session->Capture(window);
-    mismatches = shot.isNull() ? -1 : PictureMismatches(shot, PictureBoxes.at(question), picture);
+    mismatches = shot.isNull() ? -1 : PictureMismatches(shot, QuestionWindows[question - 1].picture, picture);
     return mismatches == 0;
   });
   shot.save(ArtifactPath(QStringLiteral("question%1").arg(question, 2, 10, QChar('0'))));
@@ -57,83 +56,85 @@ void CheckFirstFrame(const DesignedWindow& designed, unsigned long window) {
   std::optional<QRect> first;
   WaitUntil([&] { return (first = Session->Frame(window)).has_value(); });
   EXPECT_TRUE(Near(first, DesignedFrame(designed)))
-      << designed.title.toStdString() << ": first frame " << (first ? Text(*first) : "none") << ", designed "
+      << designed.caption << ": first frame " << (first ? Text(*first) : "none") << ", designed "
       << Text(DesignedFrame(designed));
 }
 
-// Checks the window's frame, and moves the window away as a user may.
-void CheckFrameAndMoveAway(const DesignedWindow& designed, unsigned long window) {
-  CheckFrame(designed, window);
+// Moves the window away from its designed place, as a user may.
+void MoveAway(const DesignedWindow& designed, unsigned long window) {
   const QPoint away = designed.place + QPoint(150, 90);
   ASSERT_TRUE(Session->Move(window, away));
   EXPECT_TRUE(WaitUntil([&] {
     const auto frame = Session->Frame(window);
     return frame && frame->topLeft() != designed.place;
-  })) << designed.title.toStdString() << " could not be moved";
+  })) << designed.caption << " could not be moved";
   // Seen at its new place before it is clicked: mutter 48 drops clicks that
   // come right after a window is moved, as after it is mapped.
   Settled(window);
 }
 
 struct Answer {
-  QString text;
+  const char* text;    // none: the question's correct answer
   bool accepted;
   bool checkWithKeys;  // Tab to "Kész" and space, instead of a click
 };
 
 const std::array<Answer, 11> MixedAnswers{{
-    {QStringLiteral("billentyűzet"), true, false},
-    {QStringLiteral("cd író"), true, true},
-    {QStringLiteral("fülhallgató"), true, false},
-    {QStringLiteral("hajlékonylemez"), true, false},
-    {QStringLiteral("útvonaltervező"), false, true},
-    {QStringLiteral("merevlemez egység"), true, false},
-    {QStringLiteral("botkormány"), true, false},
-    {QStringLiteral("képernyő"), true, true},
-    {QStringLiteral("nyomtató"), true, false},
-    {QStringLiteral("kézi számítógép"), false, false},
-    {QStringLiteral("tömör tároló"), false, true},
+    {nullptr, true, false},
+    {nullptr, true, true},
+    {nullptr, true, false},
+    {"hajlékonylemez", true, false},
+    {"útvonaltervező", false, true},
+    {nullptr, true, false},
+    {nullptr, true, false},
+    {nullptr, true, true},
+    {nullptr, true, false},
+    {"kézi számítógép", false, false},
+    {"tömör tároló", false, true},
 }};
 
 TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
   Program program;
-  std::optional<unsigned long> window = program.WaitForWindow(StartWindow.title);
-  ASSERT_TRUE(window) << "no start window";
-  CheckFrameAndMoveAway(StartWindow, *window);
-  const QImage start = SettledShot(*window, QStringLiteral("start"));
-  EXPECT_EQ(start.pixel(4, 4), qRgb(58, 110, 165)) << "the start window's background";
-  ASSERT_TRUE(Session->Click(*window, Middle(StartWindow.button)));
-
+  const auto answer = [](int question) {
+    const char* text = MixedAnswers[static_cast<size_t>(question - 1)].text;
+    return text ? QString::fromUtf8(text) : facts::CorrectAnswer(question);
+  };
+  const auto laterFirstFrame = [](size_t number, unsigned long window) {
+    if (number > 0) CheckFirstFrame(*facts::AllWindows[number], window);
+  };
+  const auto lookAt = [](size_t number, unsigned long window) {
+    const int question = static_cast<int>(number);
+    if (number == 0) {
+      MoveAway(StartWindow, window);
+      const QImage start = SettledShot(window, QStringLiteral("start"));
+      EXPECT_EQ(start.pixel(4, 4), facts::StartColour) << "the start window's background";
+    } else if (number == std::size(QuestionWindows) + 1) {
+      SettledShot(window, QStringLiteral("result"));
+    } else if (PicturesChecked.contains(question)) {
+      CheckPicture(question, window);
+    }
+  };
+  const auto check = [](int question, unsigned long window) {
+    if (MixedAnswers[static_cast<size_t>(question - 1)].checkWithKeys)
+      return Session->Key(QStringLiteral("Tab")) && Session->Key(QStringLiteral("space"));
+    return Session->Click(window, Middle(QuestionWindows[question - 1].button));
+  };
   const std::array ways{Dismiss::Enter, Dismiss::Space, Dismiss::Escape, Dismiss::ClickOk};
   std::vector<int> acceptedWidths, rejectedWidths;
-  for (size_t q = 0; q < QuestionWindows.size(); ++q) {
-    const DesignedWindow& shown = QuestionWindows[q];
-    const Answer& answer = MixedAnswers[q];
-    const int question = static_cast<int>(q) + 1;
-    window = program.WaitForWindow(shown.title);
-    ASSERT_TRUE(window) << "no window " << shown.title.toStdString();
-    CheckFirstFrame(shown, *window);
-    CheckFrame(shown, *window);
-    if (PictureBoxes.contains(question)) CheckPicture(question, *window);
-    ASSERT_TRUE(WaitUntilActive(*window)) << shown.title.toStdString() << " does not take the keys";
-    ASSERT_TRUE(Session->Type(answer.text));
-    if (answer.checkWithKeys)
-      ASSERT_TRUE(Session->Key(QStringLiteral("Tab")) && Session->Key(QStringLiteral("space")));
-    else
-      ASSERT_TRUE(Session->Click(*window, Middle(shown.button)));
-    const std::optional<QImage> look =
-        AnswerBox(program, ways[q % ways.size()], QStringLiteral("verdict%1").arg(question, 2, 10, QChar('0')));
-    ASSERT_TRUE(look) << "question " << question;
-    (answer.accepted ? acceptedWidths : rejectedWidths).push_back(look->width());
-    CheckFrameAndMoveAway(shown, *window);
-    ASSERT_TRUE(Session->Click(*window, Middle(shown.next)));
-  }
-
-  window = program.WaitForWindow(ResultWindow.title);
+  const auto judged = [&](int question, unsigned long window, const QImage& look) {
+    const bool accepted = MixedAnswers[static_cast<size_t>(question - 1)].accepted;
+    (accepted ? acceptedWidths : rejectedWidths).push_back(look.width());
+    CheckFrame(QuestionWindows[question - 1], window);
+    MoveAway(QuestionWindows[question - 1], window);
+  };
+  const std::optional<unsigned long> window =
+      GoToWindow(program, std::size(QuestionWindows) + 1, answer,
+                 {.found = laterFirstFrame,
+                  .checked = lookAt,
+                  .check = check,
+                  .dismiss = [&](int question) { return ways[static_cast<size_t>(question - 1) % ways.size()]; },
+                  .judged = judged});
   ASSERT_TRUE(window) << "no result window";
-  CheckFirstFrame(ResultWindow, *window);
-  CheckFrame(ResultWindow, *window);
-  SettledShot(*window, QStringLiteral("result"));
   EXPECT_FALSE(program.SawTwoWindows()) << "two windows of the program were shown at once";
   ASSERT_TRUE(WaitUntilActive(*window)) << "the result window does not take the keys";
   ASSERT_TRUE(Session->Click(*window, Middle(ResultWindow.button)));
@@ -150,14 +151,14 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
 // pictures are scaled up and no longer match the decoded ones.
 TEST_F(OnX, EveryWindowAndVerdictBoxStandsInItsPlace) {
   Program program;
-  const std::optional<unsigned long> window = GoToWindow(program, QuestionWindows.size() + 1);
+  const std::optional<unsigned long> window = GoToWindow(program, std::size(QuestionWindows) + 1);
   ASSERT_TRUE(window) << "no result window";
   ASSERT_TRUE(Session->Click(*window, Middle(ResultWindow.button)));
   EXPECT_EQ(program.Process().WaitForExit(), 0) << program.Process().Ending().toStdString();
 }
 
 struct ClosedWindow {
-  size_t number;   // see WindowNumber
+  size_t number;   // of facts::AllWindows
   bool withAltF4;  // else asked through wmctrl
 };
 
@@ -191,16 +192,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, ClosingThroughTheWindowManager,
                            return "Window" + std::to_string(named.param.number) +
                                   (named.param.withAltF4 ? "WithAltF4" : "WithWmctrl");
                          });
-
-TEST(WithoutADisplay, TheProgramSaysSoInOneLineAndExitsWithOne) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
-  Background program(QStringLiteral(SZAMITOGEP_PATH), {}, environment);
-  EXPECT_EQ(program.WaitForExit(), 1) << program.Ending().toStdString();
-  const QString errors = QString::fromUtf8(program.Process().readAllStandardError());
-  EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
-  EXPECT_TRUE(errors.startsWith(QStringLiteral("szamitogep: cannot open the display ("))) << errors.toStdString();
-}
 
 }  // namespace
 
