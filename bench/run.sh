@@ -105,7 +105,7 @@ done
 # turns with the program as it is ("Tuned"), on X (start-up and steps) and
 # offscreen (memory). A ratio above 1 is what the measure gains.
 if [ "${1:-}" = --tuning ]; then
-  measures=(arena fontconfig paint-ahead font-warm-up native-ahead decode-ahead trim pixmap-cache)
+  measures=(fontconfig paint-ahead native-ahead decode-ahead pixmap-cache trim)
   echo "Tuning: $runs runs of the program as it is and with each of ${#measures[@]} measures off" >&2
   # The figure of the program as it is that a row is measured against.
   tuned() { if [ "$measure" ]; then echo "Tuned: $1"; else echo -; fi; }

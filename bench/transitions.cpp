@@ -31,8 +31,7 @@ constexpr auto Timeout = std::chrono::seconds(5);
 }
 
 // Remembers the widgets that were painted onto the screen, and their
-// windows: a paint while the window is exposed, not the program's own paint
-// of a window into an image ahead of that.
+// windows: a paint while the window is exposed.
 class PaintProbe : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -179,7 +179,7 @@ TEST(Application, ClosingTheMainWindowEndsTheLoopOthersOnlyHide) {
 }
 
 // The windows after the main one are made once its first paint has gone to
-// the screen, not after the paint ahead into an image that prepares it.
+// the screen, not after a paint into an image.
 TEST(Application, MakesTheOtherWindowsAfterTheMainWindowsFirstPaintOnTheScreen) {
   TProbe* main = nullptr;
   TProbe* other = nullptr;

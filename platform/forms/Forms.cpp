@@ -39,8 +39,6 @@ QWidget& QtSide::Of(TForm& form) { return *form.window_; }
 
 TForm::TForm() : window_(std::make_unique<Window>(*this)) {}
 
-// The heap returns what the window freed, as when it is concealed: more
-// windows, or the program's end, follow.
 TForm::~TForm() {
   frameReport_.reset();
   window_.reset();

@@ -14,7 +14,7 @@ class Request;
 struct QtSide;
 
 // A top-level window laid out from its layout file: the window code's
-// handle on a Qt window of the platform's own (platform/QtSide.h). A
+// handle on a Qt window of the platform's own (QtSide.h). A
 // QObject, so that the window classes can name their controls and
 // handlers to the layout loader.
 class TForm : public QObject {

@@ -31,10 +31,8 @@ void PictureBox::hideEvent(QHideEvent* event) {
   if (picture_ && !event->spontaneous()) picture_->Release();
 }
 
-// Shown by the program, the box decodes once the events queued before it
-// (a concealed window's teardown) have run, ahead of its first paint, and
-// before the window's backing store is made. A failure is still told by
-// the paint.
+// Shown by the program, the box decodes ahead of its first paint where
+// that is tuned for; a failure is still told by the paint.
 void PictureBox::showEvent(QShowEvent* event) {
   if (!picture_ || event->spontaneous()) return;
   tuning::AheadOfPaint(*this, [this] {

@@ -7,8 +7,8 @@
 #include <string>
 
 // A JPEG picture. Loading keeps the bytes and reads the header only; the
-// pixels are decoded by the first Bitmap() (a picture box asks for it when
-// it is shown, ahead of its first paint) and kept until released.
+// pixels are decoded by the first Bitmap() (a picture box's, once it is
+// shown) and kept until released.
 class TJPEGImage {
  public:
   // Throws std::runtime_error when the header cannot be read.

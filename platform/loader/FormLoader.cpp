@@ -13,7 +13,6 @@
 #include "JPEGImage.h"
 #include "Layout.h"
 #include "QtSide.h"
-#include "Tuning.h"
 
 namespace {
 
@@ -295,7 +294,6 @@ struct Binder {
     const auto& font = parentFont ? formFont : own;
     if (!font) return;
     control.setFont(font->font);
-    tuning::LoadFont(control);
     SetTextColor(control, font->color);
   }
 

@@ -7,9 +7,10 @@
 class QObject;
 class QWidget;
 
-// Every measure the program takes for a quicker start or a smaller heap,
-// in one place. Each is named; SZAMITOGEP_UNTUNED=name,name (or "all")
-// switches measures off, so that bench/run.sh can measure what each gains.
+// The measures the program takes for a quicker start, quicker steps or a
+// smaller heap, in one place, each with what it gains. SZAMITOGEP_UNTUNED=name,name (or
+// "all") switches measures off, for `bash bench/run.sh --tuning` to measure
+// them again.
 namespace tuning {
 
 // From before the display is opened until it is: fontconfig reads its
@@ -29,20 +30,20 @@ class StartUp {
 // window manager frames it.
 void PaintAhead(QWidget& window);
 
-// A control's font loaded with its window, not at its first paint.
-void LoadFont(const QWidget& control);
-
 // A hidden window's native window made now, at its final place and size,
-// rather than when it is shown.
+// rather than when it is shown: showing it then only maps it.
 void AheadOfShow(const std::function<void()>& make);
 
-// `work` done once the events queued now have run, ahead of the first
-// paint, and the heap trimmed after it; without the measure, nothing is
-// done ahead and the paint does the work.
-void AheadOfPaint(QObject& context, std::function<void()> work);
+// A picture decoded by `decode` once the events queued now have run, ahead
+// of its first paint, and the decoder's memory given back; without the
+// measure, the paint decodes.
+void AheadOfPaint(QObject& context, std::function<void()> decode);
 
-// A window has been concealed or destroyed: what it leaves goes back.
+// A window has been concealed: the style's cached pixmaps go, and the heap
+// gives back what the window left.
 void WindowConcealed();
+
+// A window has been destroyed: the heap gives back what it left.
 void WindowDestroyed();
 
 }  // namespace tuning
