@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWindow>
 #include <set>
 
 #include "support/Driver.h"
@@ -143,6 +144,19 @@ TEST(QuestionWindows, EachArrivesAloneAtItsPlaceWithTheFocusInItsEntry) {
                            EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{window.form}) << "question " << q;
                          },
                      .atResult = [] { EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form13}); }});
+  });
+}
+
+// Transient for its window and modal: a compositor that puts a dialog over
+// its window puts the box there.
+TEST(QuestionWindows, TheVerdictBoxBelongsToTheWindowItJudges) {
+  RunProgram([] {
+    WalkThroughQuiz(EmptyAnswer, {.boxOpen = [](int q, const Question& window) {
+                      const QWidget* box = QApplication::activeModalWidget();
+                      ASSERT_NE(box, nullptr) << "question " << q;
+                      EXPECT_EQ(box->windowHandle()->transientParent(), Widget(window.form)->windowHandle())
+                          << "question " << q;
+                    }});
   });
 }
 

@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 
 #include <memory>
 #include <optional>
 
 #include "Forms.h"
+#include "Placement.h"
 #include "WindowFrame.h"
 
 namespace {
@@ -19,11 +19,11 @@ namespace {
 // The frame of the last box the window manager framed, in screen pixels.
 std::optional<QMargins> knownBoxFrame;
 
-// A message box that stands centred on the screen's available area, frame
-// included. The last box's frame stands in for its own; the first box's is
-// asked for before it is mapped, and where the window manager does not
-// answer, the windows' stands in. The box is centred again once if the
-// real frame differs.
+// A message box that stands centred on the available area of its window's
+// monitor, frame included. The last box's frame stands in for its own; the
+// first box's is asked for before it is mapped, and where the window
+// manager does not answer, the windows' stands in. The box is centred again
+// once if the real frame differs.
 class CentredBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -44,20 +44,24 @@ class CentredBox : public QMessageBox {
  private:
   void Centre(QMargins frame) {
     centredWith_ = frame;
-    const qreal ratio = devicePixelRatioF();
-    QRect outer = window_frame::ToScreenPixels(geometry(), ratio).marginsAdded(frame);
-    outer.moveCenter(window_frame::ToScreenPixels(screen()->availableGeometry(), ratio).center());
+    const QWidget* judged = parentWidget();
+    const placement::Monitor monitor = placement::Of(*(judged ? judged : this)->screen());
+    const QSize outer = window_frame::ToScreenPixels(geometry(), monitor.ratio).marginsAdded(frame).size();
     // The client area is placed: a frame position would be taken for the
     // client's before the window manager has framed the box.
-    setGeometry(QRect(window_frame::FromScreenPixels(outer.marginsRemoved(frame), ratio).topLeft(), size()));
+    setGeometry(QRect(placement::Client(placement::Centred(outer, monitor), frame, monitor).topLeft(), size()));
   }
 
   QMargins centredWith_;
   std::unique_ptr<window_frame::Report> report_;
 };
 
+// The box belongs to the window it speaks of, the active one: transient for
+// it and modal, so that a compositor that places dialogs over their window
+// does so.
 void ShowBox(std::string_view text, QMessageBox::Icon icon) {
-  CentredBox box(icon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok);
+  QPointer<QWidget> owner = QApplication::activeWindow();
+  CentredBox box(icon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok, owner);
   // Text to read, not to select: the label then draws it itself instead of
   // building a text document, whose code and data a box would otherwise load.
   for (QLabel* label : box.findChildren<QLabel*>()) label->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -69,7 +73,6 @@ void ShowBox(std::string_view text, QMessageBox::Icon icon) {
   ok->setIcon(QIcon());
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  QPointer<QWidget> owner = QApplication::activeWindow();
   box.exec();
   // The window that was active before takes the input again.
   if (owner && owner->isVisible()) owner->activateWindow();

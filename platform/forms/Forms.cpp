@@ -1,10 +1,13 @@
 #include "Forms.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <utility>
 
+#include "Placement.h"
 #include "QtSide.h"
 #include "Tuning.h"
 #include "WindowFrame.h"
@@ -15,6 +18,10 @@ std::optional<QMargins> knownFrame;
 bool frameAsked = false;
 TForm* mainForm = nullptr;
 std::function<void()> endProgram;
+
+// Designed places count from the primary monitor's top-left corner: the
+// projector a teacher sets as primary shows the quiz, wherever it stands.
+placement::Monitor PrimaryMonitor() { return placement::Of(*QGuiApplication::primaryScreen()); }
 
 }  // namespace
 
@@ -58,9 +65,7 @@ void TForm::SetDesignedFrame(const QRect& frame) {
   }
 }
 
-QRect TForm::ScreenFrame() const {
-  return window_frame::ToScreenPixels(designedFrame_, window_->devicePixelRatioF());
-}
+QRect TForm::ScreenFrame() const { return placement::Designed(designedFrame_, PrimaryMonitor()); }
 
 // The first window's frame, answered while the window was laid out, is read
 // now: the reply is there by the time the window is shown.
@@ -156,7 +161,5 @@ QMargins TForm::ExpectedFrame() {
 // the frame then comes out at the designed place.
 void TForm::PlaceAsDesigned(QMargins frame) {
   placedWith_ = frame;
-  const qreal ratio = window_->devicePixelRatioF();
-  window_->setGeometry(window_frame::FromScreenPixels(
-      window_frame::ToScreenPixels(designedFrame_, ratio).marginsRemoved(frame), ratio));
+  window_->setGeometry(placement::Client(ScreenFrame(), frame, PrimaryMonitor()));
 }

@@ -52,7 +52,7 @@ class TForm : public QObject {
   void LaidOut();
   void ClosedThroughFrame();
   void Conceal();
-  // The designed frame in screen pixels.
+  // The designed frame in screen pixels, as it stands on the monitor.
   QRect ScreenFrame() const;
   QMargins ExpectedFrame();
   void PlaceAsDesigned(QMargins frame);

@@ -1,5 +1,5 @@
 // main() of the tests that need the application object: on Qt's offscreen
-// platform unless a display is chosen.
+// platform with the tests' screen unless a display is chosen.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral(OFFSCREEN));
   Application->Initialize();
   return RUN_ALL_TESTS();
 }
