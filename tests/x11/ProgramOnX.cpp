@@ -59,6 +59,10 @@ std::string Text(const QRect& rect) {
   return QStringLiteral("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
 }
 
+std::string Text(const QRectF& rect) {
+  return QStringLiteral("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
+}
+
 std::string Text(const QMargins& margins) {  // in the order of _NET_FRAME_EXTENTS
   return QStringLiteral("%1,%2,%3,%4")
       .arg(margins.left())
@@ -117,20 +121,26 @@ bool WaitUntilActive(unsigned long window) {
   return WaitUntil([&] { return Session->ActiveWindow() == window; });
 }
 
-QRect DesignedFrame(const DesignedWindow& designed) {
-  return QRect(designed.place * Session->Scale(), facts::FrameSize * Session->Scale());
+QRectF DesignedFrame(const DesignedWindow& designed) {
+  const QRect primary = Session->PrimaryMonitor();
+  const QRect area = Session->WorkArea().intersected(primary);
+  QRectF frame(primary.topLeft() + QPointF(designed.place) * Session->Scale(), QSizeF(facts::FrameSize) * Session->Scale());
+  frame.moveLeft(std::max<qreal>(area.left(), std::min(frame.left(), area.left() + area.width() - frame.width())));
+  frame.moveTop(std::max<qreal>(area.top(), std::min(frame.top(), area.top() + area.height() - frame.height())));
+  return frame;
 }
 
-bool Near(const std::optional<QRect>& frame, const QRect& wanted) {
-  const int tolerance = Session->Scale();
-  return frame && std::abs(frame->left() - wanted.left()) <= tolerance &&
-         std::abs(frame->top() - wanted.top()) <= tolerance &&
-         std::abs(frame->right() - wanted.right()) <= tolerance &&
-         std::abs(frame->bottom() - wanted.bottom()) <= tolerance;
+bool Near(const std::optional<QRect>& frame, const QRectF& wanted) {
+  const qreal tolerance = std::max<qreal>(1, std::floor(Session->Scale()));
+  if (!frame) return false;
+  const QRectF seen(*frame);
+  return std::abs(seen.left() - wanted.left()) <= tolerance && std::abs(seen.top() - wanted.top()) <= tolerance &&
+         std::abs(seen.right() - wanted.right()) <= tolerance &&
+         std::abs(seen.bottom() - wanted.bottom()) <= tolerance;
 }
 
 void CheckFrame(const DesignedWindow& designed, unsigned long window) {
-  const QRect wanted = DesignedFrame(designed);
+  const QRectF wanted = DesignedFrame(designed);
   std::optional<QRect> frame;
   WaitUntil([&] { return Near(frame = Session->Frame(window), wanted); }, 5s);
   const QMargins extents = Session->FrameExtents(window).value_or(QMargins());
@@ -167,14 +177,14 @@ std::vector<QRect> BoxFrames(unsigned long box, bool& movedWhenActive) {
 
 }  // namespace
 
-std::optional<QImage> AnswerBox(Program& program, Dismiss way, const QString& shotName) {
+std::optional<QImage> AnswerBox(Program& program, unsigned long window, Dismiss way, const QString& shotName) {
   const std::optional<unsigned long> box = program.WaitForBox();
   EXPECT_TRUE(box) << "no verdict box";
   if (!box) return std::nullopt;
   bool movedWhenActive = false;
   const std::vector<QRect> frames = BoxFrames(*box, movedWhenActive);
   if (frames.empty()) return std::nullopt;
-  const QRect area = Session->WorkArea();
+  const QRect area = Session->WorkAreaAround(Session->Frame(window).value_or(QRect()));
   const QPointF centre = Centre(frames.back());
   QStringList seen;
   for (const QRect& frame : frames) seen << QString::fromStdString(Text(frame));
@@ -189,7 +199,7 @@ std::optional<QImage> AnswerBox(Program& program, Dismiss way, const QString& sh
   EXPECT_LE(std::abs(centre.x() - Centre(area).x()), 2.0) << "box frame " << Text(frames.back()) << ", work area " << Text(area);
   EXPECT_LE(std::abs(centre.y() - Centre(area).y()), 2.0) << "box frame " << Text(frames.back()) << ", work area " << Text(area);
   const QImage look = SettledShot(*box, shotName);
-  const QSize client = Session->Client(*box).value_or(QRect()).size() / Session->Scale();
+  const QSize client = (QSizeF(Session->Client(*box).value_or(QRect()).size()) / Session->Scale()).toSize();
   switch (way) {
     case Dismiss::Enter: Session->Key(QStringLiteral("Return")); break;
     case Dismiss::Space: Session->Key(QStringLiteral("space")); break;
@@ -230,7 +240,7 @@ std::optional<unsigned long> GoToWindow(Program& program, size_t number,
     }
     if (!(steps.check ? steps.check(question, *window) : Session->Click(*window, Middle(designed.button))))
       return std::nullopt;
-    const std::optional<QImage> look = AnswerBox(program, steps.dismiss ? steps.dismiss(question) : Dismiss::Enter,
+    const std::optional<QImage> look = AnswerBox(program, *window, steps.dismiss ? steps.dismiss(question) : Dismiss::Enter,
                                                  QStringLiteral("verdict%1").arg(question, 2, 10, QChar('0')));
     if (!look) return std::nullopt;
     if (steps.judged) steps.judged(question, *window, *look);

@@ -37,6 +37,7 @@ class OnX : public testing::Test {
 // A line of the test's report, printed and kept in the artifacts.
 void Note(const QString& line);
 std::string Text(const QRect& rect);
+std::string Text(const QRectF& rect);
 std::string Text(const QMargins& margins);
 
 // The program, started fresh on the session's display.
@@ -60,20 +61,22 @@ class Program {
 };
 
 bool WaitUntilActive(unsigned long window);
-// The designed outer frame of a window, at the session's scale.
-QRect DesignedFrame(const DesignedWindow& designed);
-// Whether every edge of `frame` is within the session's scale in pixels
-// (1, or 2 at twice the scale) of `wanted`'s.
-bool Near(const std::optional<QRect>& frame, const QRect& wanted);
+// The designed outer frame of a window, at the session's scale, counted
+// from the primary monitor's top-left corner and moved just inside its work
+// area where it would reach past it.
+QRectF DesignedFrame(const DesignedWindow& designed);
+// Whether every edge of `frame` is within the session's whole scale in
+// pixels (1, or 2 at twice the scale) of `wanted`'s.
+bool Near(const std::optional<QRect>& frame, const QRectF& wanted);
 // Waits for the window's frame to stand at its designed place and size,
 // checks it and notes it.
 void CheckFrame(const DesignedWindow& designed, unsigned long window);
 
 enum class Dismiss { Enter, Space, Escape, ClickOk };
-// Checks the verdict box that is up: centred on the work area, in front,
-// moving at most once and not after it has taken the keys; returns the
-// look of its client area and dismisses it.
-std::optional<QImage> AnswerBox(Program& program, Dismiss way, const QString& shotName);
+// Checks the verdict box that is up: centred on the work area of the
+// monitor its window is on, in front, moving at most once and not after it
+// has taken the keys; returns the look of its client area and dismisses it.
+std::optional<QImage> AnswerBox(Program& program, unsigned long window, Dismiss way, const QString& shotName);
 
 // What GoToWindow does on the way besides answering; each step is optional.
 struct StepsOnX {

@@ -12,12 +12,31 @@ WindowManager Row(const QString& name, const QString& program, const QStringList
   return row;
 }
 
-WindowManager AtTwiceTheScale(WindowManager row) {
-  row.name += QStringLiteral("-2x");
-  row.screen *= 2;
-  row.scale = 2;
+// On a screen as much larger.
+WindowManager AtScale(WindowManager row, qreal scale) {
+  row.name += QStringLiteral("-%1x").arg(scale);
+  row.screen *= scale;
+  row.scale = scale;
   return row;
 }
+
+WindowManager OnScreen(WindowManager row, QSize screen) {
+  row.name += QStringLiteral("-%1x%2").arg(screen.width()).arg(screen.height());
+  row.screen = screen;
+  return row;
+}
+
+// A laptop's screen, with a projector on its right set as the primary monitor.
+WindowManager WithAProjectorOnTheRight(WindowManager row) {
+  row.name += QStringLiteral("-projector");
+  row.screen = QSize(1920 + 1024, 1080);
+  row.monitors = {{QRect(0, 0, 1920, 1080), false}, {QRect(1920, 0, 1024, 768), true}};
+  return row;
+}
+
+WindowManager Openbox() { return Row(QStringLiteral("openbox"), QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}); }
+
+WindowManager Xfwm4() { return Row(QStringLiteral("xfwm4"), QStringLiteral("xfwm4"), {QStringLiteral("--compositor=off")}); }
 
 // The headless GNOME compositor with its Xwayland.
 WindowManager GnomeOnWayland() {
@@ -41,9 +60,13 @@ WindowManager KWin(const QString& name, const QString& decoration) {
 
 const std::vector<WindowManager>& Table() {
   static const std::vector<WindowManager> table{
-      Row(QStringLiteral("openbox"), QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}),
-      AtTwiceTheScale(Row(QStringLiteral("openbox"), QStringLiteral("openbox"), {QStringLiteral("--sm-disable")})),
-      Row(QStringLiteral("xfwm4"), QStringLiteral("xfwm4"), {QStringLiteral("--compositor=off")}),
+      Openbox(),
+      AtScale(Openbox(), 2),
+      AtScale(Openbox(), 1.25),
+      WithAProjectorOnTheRight(Openbox()),
+      OnScreen(Openbox(), {800, 600}),
+      Xfwm4(),
+      OnScreen(Xfwm4(), {800, 600}),
       Row(QStringLiteral("metacity"), QStringLiteral("metacity"),
           {QStringLiteral("--sm-disable"), QStringLiteral("--no-composite")}),
       Row(QStringLiteral("marco"), QStringLiteral("marco"), {QStringLiteral("--sm-disable"), QStringLiteral("--no-composite")}),

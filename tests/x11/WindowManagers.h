@@ -3,9 +3,17 @@
 // gets.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+// A monitor of a screen split into several (a laptop and its projector).
+struct Monitor {
+  QRect place;
+  bool primary = false;
+};
 
 struct WindowManager {
   QString name;  // as given in SZAMITOGEP_TEST_WM
@@ -20,7 +28,9 @@ struct WindowManager {
   // program, instead of a window manager on Xvfb.
   bool compositor = false;
   QSize screen{1024, 768};
-  int scale = 1;  // QT_SCALE_FACTOR of the program
+  // Its monitors, where it is split into several.
+  std::vector<Monitor> monitors;
+  qreal scale = 1;  // QT_SCALE_FACTOR of the program
 };
 
 // The window manager named in SZAMITOGEP_TEST_WM, openbox if none is;

@@ -78,7 +78,7 @@ XSession::XSession() : manager_(ChosenWindowManager()) {
   if (!StartBus()) return;
   if (manager_->compositor && chosen.isEmpty()) {
     if (!StartCompositor()) return;
-  } else if (chosen.isEmpty() && !StartServer()) {
+  } else if (chosen.isEmpty() && !(StartServer() && SplitIntoMonitors())) {
     return;
   }
   // What the bus starts on demand (KWin's shortcut service, the
@@ -165,6 +165,40 @@ bool XSession::StartServer() {
   if (!number) return Fail(QStringLiteral("Xvfb gave no display number: ") + Tail(Log(QStringLiteral("xvfb"))));
   environment_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + *number);
   return true;
+}
+
+// Each monitor of the row as RandR 1.5 tells it, the screen's own output
+// going to the first; a name that starts with * is the primary's.
+bool XSession::SplitIntoMonitors() {
+  for (size_t number = 0; number < manager_->monitors.size(); ++number) {
+    const Monitor& monitor = manager_->monitors[number];
+    const QRect& place = monitor.place;
+    // At 96 dots per inch.
+    const QString geometry = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                 .arg(place.width())
+                                 .arg(place.width() * 254 / 960)
+                                 .arg(place.height())
+                                 .arg(place.height() * 254 / 960)
+                                 .arg(place.x())
+                                 .arg(place.y());
+    const QString name = (monitor.primary ? QStringLiteral("*") : QString()) + QStringLiteral("monitor%1").arg(number);
+    const ToolResult split = Run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), name, geometry,
+                                                            number == 0 ? QStringLiteral("screen") : QStringLiteral("none")});
+    if (!split.Succeeded()) return Fail(QStringLiteral("xrandr could not make monitor ") + geometry);
+  }
+  return true;
+}
+
+QRect XSession::PrimaryMonitor() const {
+  for (const Monitor& monitor : manager_->monitors)
+    if (monitor.primary) return monitor.place;
+  return screen_;
+}
+
+QRect XSession::WorkAreaAround(const QRect& place) const {
+  for (const Monitor& monitor : manager_->monitors)
+    if (monitor.place.contains(place.center())) return WorkArea().intersected(monitor.place);
+  return WorkArea();
 }
 
 QProcessEnvironment XSession::ProgramEnvironment() const {
@@ -384,7 +418,7 @@ bool XSession::Key(const QString& keys) const {
 }
 
 bool XSession::Click(unsigned long window, QPoint inClient) const {
-  const QPoint at = inClient * Scale();
+  const QPoint at = (QPointF(inClient) * Scale()).toPoint();
   return Run(QStringLiteral("xdotool"),
              {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window), QString::number(at.x()),
               QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})

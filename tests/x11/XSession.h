@@ -34,9 +34,13 @@ class XSession {
   const QProcessEnvironment& Environment() const { return environment_; }
   QProcessEnvironment ProgramEnvironment() const;
   QRect Screen() const { return screen_; }
+  // The primary monitor, the whole screen where it is not split.
+  QRect PrimaryMonitor() const;
   // The current desktop's work area, or the whole screen where there is none.
   QRect WorkArea() const;
-  int Scale() const { return manager_->scale; }
+  // The work area on the monitor where the middle of `place` is.
+  QRect WorkAreaAround(const QRect& place) const;
+  qreal Scale() const { return manager_->scale; }
 
   ToolResult Run(const QString& tool, const QStringList& arguments) const;
 
@@ -79,6 +83,7 @@ class XSession {
   void PrepareHome();
   bool StartBus();
   bool StartServer();
+  bool SplitIntoMonitors();
   bool StartCompositor();
   bool StartWindowManager();
   bool WindowManagerReady() const;

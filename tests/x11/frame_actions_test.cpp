@@ -37,9 +37,9 @@ bool Minimised(unsigned long window) { return Session->States(window).contains(Q
 // The frame covers the work area and the client area lies within it (icewm
 // puts the borders of a maximised window beyond the work area's edges).
 bool FillsWorkArea(unsigned long window, std::optional<QRect>& frame) {
-  const QRect area = Session->WorkArea();
-  const std::optional<QRect> client = Session->Client(window);
   frame = Session->Frame(window);
+  const QRect area = Session->WorkAreaAround(frame.value_or(QRect()));
+  const std::optional<QRect> client = Session->Client(window);
   return frame && client && frame->contains(area) && area.contains(*client);
 }
 
@@ -48,8 +48,8 @@ bool FillsWorkArea(unsigned long window, std::optional<QRect>& frame) {
 void WatchAWhile() { std::this_thread::sleep_for(500ms); }
 
 void Maximise(unsigned long window) {
+  const QRect area = Session->WorkAreaAround(Session->Frame(window).value_or(QRect()));
   ASSERT_TRUE(Session->Maximise(window, true));
-  const QRect area = Session->WorkArea();
   std::optional<QRect> frame;
   EXPECT_TRUE(WaitUntil([&] { return Maximised(window) && FillsWorkArea(window, frame); }))
       << "not maximised: frame " << (frame ? Text(*frame) : "none") << ", work area " << Text(area);
@@ -102,7 +102,7 @@ void GoOn(Program& program, size_t number, unsigned long window) {
   }
   ASSERT_TRUE(Session->Click(window, Middle(designed.button)));
   if (number > 0) {
-    ASSERT_TRUE(AnswerBox(program, Dismiss::Enter, QStringLiteral("verdict")));
+    ASSERT_TRUE(AnswerBox(program, window, Dismiss::Enter, QStringLiteral("verdict")));
     ASSERT_TRUE(Session->Click(window, Middle(designed.next)));
   }
   const DesignedWindow& following = *facts::AllWindows[number + 1];

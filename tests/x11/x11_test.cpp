@@ -60,13 +60,22 @@ void CheckFirstFrame(const DesignedWindow& designed, unsigned long window) {
       << Text(DesignedFrame(designed));
 }
 
-// Moves the window away from its designed place, as a user may.
+// Moves the window away from its designed place, as a user may: right and
+// down, or left and up where the screen has no room, its buttons in reach.
 void MoveAway(const DesignedWindow& designed, unsigned long window) {
-  const QPoint away = designed.place + QPoint(150, 90);
-  ASSERT_TRUE(Session->Move(window, away));
+  const QRectF designedFrame = DesignedFrame(designed);
+  const QRect area = Session->WorkAreaAround(designedFrame.toRect());
+  const auto away = [](qreal at, qreal length, int low, int high, int by) {
+    return static_cast<int>(at + by + length <= high ? at + by : std::max<qreal>(low, at - by));
+  };
+  const QPoint place = designedFrame.topLeft().toPoint();
+  ASSERT_TRUE(Session->Move(window, {away(designedFrame.left(), designedFrame.width(), area.left(),
+                                          area.left() + area.width(), 150),
+                                     away(designedFrame.top(), designedFrame.height(), area.top(),
+                                          area.top() + area.height(), 90)}));
   EXPECT_TRUE(WaitUntil([&] {
     const auto frame = Session->Frame(window);
-    return frame && frame->topLeft() != designed.place;
+    return frame && frame->topLeft() != place;
   })) << designed.caption << " could not be moved";
   // Seen at its new place before it is clicked: mutter 48 drops clicks that
   // come right after a window is moved, as after it is mapped.
