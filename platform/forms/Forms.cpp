@@ -76,10 +76,7 @@ void TForm::LaidOut() {
   }
   // A later window's frame is known by now: showing it then only maps it.
   if (knownFrame && window_frame::Connection())
-    tuning::AheadOfShow([this] {
-      PlaceAsDesigned(*knownFrame);
-      window_->create();
-    });
+    tuning::AheadOfShow([this] { CreateAt(*knownFrame); });
 }
 
 // The window is placed when it is shown, and once more if the window
@@ -94,8 +91,7 @@ void TForm::SetVisible(bool visible) {
     // Its native window is made at its final place and size where the frame
     // is known: a window manager may keep the size a window was made with
     // when a resize comes with the mapping (mutter 48 does).
-    PlaceAsDesigned(ExpectedFrame());
-    window_->create();
+    CreateAt(ExpectedFrame());
     frameReport_ = std::make_unique<window_frame::Report>(*window_, [this](QMargins frame) {
       knownFrame = frame;
       if (frame != placedWith_) PlaceAsDesigned(frame);
@@ -114,8 +110,6 @@ void TForm::SetMain(TForm* main, std::function<void()> end) {
   mainForm = main;
   endProgram = std::move(end);
 }
-
-TForm* TForm::Main() { return mainForm; }
 
 void TForm::Close() {
   if (mainForm == this)
@@ -155,6 +149,11 @@ QMargins TForm::ExpectedFrame() {
   }
   if (!frameRequest_) frameRequest_ = std::make_unique<window_frame::Request>(ScreenFrame());
   return std::exchange(frameRequest_, nullptr)->Answer().value_or(NominalFrame);
+}
+
+void TForm::CreateAt(QMargins frame) {
+  PlaceAsDesigned(frame);
+  window_->create();
 }
 
 // The client area is placed, where the window manager puts it as it is:

@@ -33,7 +33,6 @@ class TForm : public QObject {
   // The main window, and how closing it ends the application: set by the
   // application object.
   static void SetMain(TForm* main, std::function<void()> end);
-  static TForm* Main();
 
   // The designed outer place and size, frame included.
   QRect DesignedFrame() const { return designedFrame_; }
@@ -56,6 +55,8 @@ class TForm : public QObject {
   QRect ScreenFrame() const;
   QMargins ExpectedFrame();
   void PlaceAsDesigned(QMargins frame);
+  // Its native window, made at the place the frame gives.
+  void CreateAt(QMargins frame);
 
   std::unique_ptr<Window> window_;
   QRect designedFrame_;
