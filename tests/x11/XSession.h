@@ -79,7 +79,9 @@ class XSession {
   void PrepareHome();
   bool StartBus();
   bool StartServer();
+  bool StartManager();
   bool StartCompositor();
+  bool TakeXwayland();
   bool StartWindowManager();
   bool WindowManagerReady() const;
   bool ManagesAWindow() const;
