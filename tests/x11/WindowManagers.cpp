@@ -47,6 +47,8 @@ WindowManager GnomeOnWayland() {
   return row;
 }
 
+const QString BreezeDecoration = QStringLiteral("library=org.kde.breeze\ntheme=Breeze\n");
+
 WindowManager KWin(const QString& name, const QString& decoration) {
   WindowManager row = Row(name, QStringLiteral("kwin_x11"), {QStringLiteral("--replace")});
   row.environment = {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("KWIN_COMPOSE=N")};
@@ -55,6 +57,24 @@ WindowManager KWin(const QString& name, const QString& decoration) {
   // only as a service of the user's systemd session; Plasma 5's the bus
   // starts on demand.
   if (const QString kglobalacceld = QStringLiteral(KGLOBALACCELD); !kglobalacceld.isEmpty()) row.helpers << kglobalacceld;
+  return row;
+}
+
+// Plasma's compositor on a virtual output, drawn in software, with its
+// Xwayland. It binds its shortcuts itself, with no service of its own.
+WindowManager KWinOnWayland() {
+  WindowManager row = Row(QStringLiteral("kwin-wayland"), QStringLiteral("kwin_wayland"),
+                          {QStringLiteral("--virtual"), QStringLiteral("--xwayland"), QStringLiteral("--width"),
+                           QStringLiteral("1024"), QStringLiteral("--height"), QStringLiteral("768")});
+  row.environment = {QStringLiteral("KWIN_COMPOSE=Q")};
+  row.kwinrc = QStringLiteral("[org.kde.kdecoration2]\n") + BreezeDecoration;
+  row.compositor = true;
+  // The installed kwin_wayland carries a file capability (cap_sys_resource
+  // in Plasma 5, cap_sys_nice in 6), and exec fails with EPERM in a
+  // container whose bounding set lacks it; a plain copy has none and runs
+  // the same. It is copied always, not after a refusal, so that every
+  // machine starts it one way.
+  row.copied = true;
   return row;
 }
 
@@ -73,9 +93,10 @@ const std::vector<WindowManager>& Table() {
       Row(QStringLiteral("mutter"), QStringLiteral("mutter"),
           {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")}),
       GnomeOnWayland(),
-      KWin(QStringLiteral("kwin-breeze"), QStringLiteral("library=org.kde.breeze\ntheme=Breeze\n")),
+      KWin(QStringLiteral("kwin-breeze"), BreezeDecoration),
       // No decoration plugin: KWin frames its windows with no border at all.
       KWin(QStringLiteral("kwin-plain"), QStringLiteral("NoPlugin=true\n")),
+      KWinOnWayland(),
       // Its task bar takes the bottom of the screen.
       Row(QStringLiteral("icewm"), QStringLiteral("icewm")),
   };

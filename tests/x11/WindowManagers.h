@@ -27,6 +27,9 @@ struct WindowManager {
   // A Wayland compositor that starts its own X server (Xwayland) for the
   // program, instead of a window manager on Xvfb.
   bool compositor = false;
+  // Run from a plain copy of the program in the session's home: the
+  // installed file carries a capability that a container may refuse.
+  bool copied = false;
   QSize screen{1024, 768};
   // Its monitors, where it is split into several.
   std::vector<Monitor> monitors;

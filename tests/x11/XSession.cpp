@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <csignal>
 
 namespace {
@@ -59,6 +60,20 @@ QList<qint64> Children(qint64 pid) {
       children.push_back(child.toLongLong());
   }
   return children;
+}
+
+// The display whose lock file names the process: KWin of Plasma 6 takes a
+// display at once and starts Xwayland on it only when a client connects.
+QString LockedDisplay(qint64 pid) {
+  static const QRegularExpression lock(QStringLiteral("^\\.X(\\d+)-lock$"));
+  const QDir folder(QStringLiteral("/tmp"));
+  for (const QString& name : folder.entryList({QStringLiteral(".X*-lock")}, QDir::Files | QDir::Hidden)) {
+    QFile file(folder.filePath(name));
+    const QRegularExpressionMatch match = lock.match(name);
+    if (match.hasMatch() && file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toLongLong() == pid)
+      return QStringLiteral(":") + match.captured(1);
+  }
+  return {};
 }
 
 }  // namespace
@@ -246,16 +261,30 @@ bool XSession::ManagesAWindow() const {
       30s);
 }
 
-bool XSession::StartWindowManager() {
-  if (WindowManagerReady()) return true;
+// Starts the row's helpers and then its window manager or compositor, with
+// the row's settings.
+bool XSession::StartManager() {
   QProcessEnvironment environment = environment_;
   for (const QString& setting : manager_->environment)
     environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
   for (const QString& helper : manager_->helpers)
     helpers_.push_back(std::make_unique<Background>(helper, QStringList{}, environment,
                                                     Log(QFileInfo(helper).fileName()), Background::Output::Logged));
-  windowManager_ = std::make_unique<Background>(manager_->program, manager_->arguments, environment,
-                                                Log(manager_->name), Background::Output::Logged);
+  QString program = manager_->program;
+  if (manager_->copied) {
+    program = home_.filePath(QFileInfo(program).fileName());
+    const QString installed = QStandardPaths::findExecutable(manager_->program);
+    if (installed.isEmpty() || !QFile::copy(installed, program))
+      return Fail(QStringLiteral("cannot copy ") + manager_->program + QStringLiteral(" into the session's home"));
+  }
+  windowManager_ = std::make_unique<Background>(program, manager_->arguments, environment, Log(manager_->name),
+                                                Background::Output::Logged);
+  return true;
+}
+
+bool XSession::StartWindowManager() {
+  if (WindowManagerReady()) return true;
+  if (!StartManager()) return false;
   if (windowManager_->Started() && WaitUntil([&] { return WindowManagerReady() || !windowManager_->Running(); }, 30s) &&
       windowManager_->Running() && ManagesAWindow())
     return true;
@@ -263,35 +292,40 @@ bool XSession::StartWindowManager() {
               QStringLiteral("): ") + Tail(Log(manager_->name)));
 }
 
-// The compositor starts Xwayland with the display and the authority file
-// the program is to use.
-bool XSession::StartCompositor() {
-  windowManager_ = std::make_unique<Background>(manager_->program, manager_->arguments, environment_,
-                                                Log(manager_->name), Background::Output::Logged);
-  QStringList xwayland;
-  const bool started = windowManager_->Started() && WaitUntil(
-                                                         [&] {
-                                                           for (qint64 child : Children(windowManager_->Pid())) {
-                                                             xwayland = CommandLine(child);
-                                                             xwaylandPid_ = child;
-                                                             if (xwayland.value(0).endsWith(QStringLiteral("Xwayland")))
-                                                               return true;
-                                                           }
-                                                           return !windowManager_->Running();
-                                                         },
-                                                         30s);
-  const qsizetype display = xwayland.indexOf(QRegularExpression(QStringLiteral("^:\\d+$")));
-  const qsizetype authority = xwayland.indexOf(QStringLiteral("-auth"));
-  if (!started || display < 0 || authority < 0 || authority + 1 >= xwayland.size()) {
-    xwaylandPid_ = 0;
-    return Fail(manager_->name + QStringLiteral(" started no Xwayland (") + windowManager_->Ending() +
-                QStringLiteral("): ") + Tail(Log(manager_->name)));
-  }
-  environment_.insert(QStringLiteral("DISPLAY"), xwayland[display]);
-  environment_.insert(QStringLiteral("XAUTHORITY"), xwayland[authority + 1]);
-  if (WaitUntil([&] { return WindowManagerReady() || !windowManager_->Running(); }, 30s) && windowManager_->Running() &&
-      ManagesAWindow())
+// Takes the display, and the authority file where there is one (KWin makes
+// none), from the compositor's Xwayland once it runs.
+bool XSession::TakeXwayland() {
+  for (qint64 child : Children(windowManager_->Pid())) {
+    const QStringList xwayland = CommandLine(child);
+    if (!xwayland.value(0).endsWith(QStringLiteral("Xwayland"))) continue;
+    const qsizetype display = xwayland.indexOf(QRegularExpression(QStringLiteral("^:\\d+$")));
+    const qsizetype authority = xwayland.indexOf(QStringLiteral("-auth"));
+    if (display < 0 || authority + 1 >= xwayland.size()) return false;
+    xwaylandPid_ = child;
+    environment_.insert(QStringLiteral("DISPLAY"), xwayland[display]);
+    if (authority >= 0) environment_.insert(QStringLiteral("XAUTHORITY"), xwayland[authority + 1]);
     return true;
+  }
+  return false;
+}
+
+bool XSession::StartCompositor() {
+  if (!StartManager()) return false;
+  const auto named = [&] {
+    if (TakeXwayland()) return true;
+    const QString display = LockedDisplay(windowManager_->Pid());
+    if (!display.isEmpty()) environment_.insert(QStringLiteral("DISPLAY"), display);
+    return !display.isEmpty() || !windowManager_->Running();
+  };
+  if (!windowManager_->Started() || !WaitUntil(named, 30s) || !windowManager_->Running())
+    return Fail(manager_->name + QStringLiteral(" gave no X display (") + windowManager_->Ending() +
+                QStringLiteral("): ") + Tail(Log(manager_->name)));
+  // The first look at the display starts an Xwayland not started yet.
+  const auto ready = [&] {
+    const bool managing = WindowManagerReady();
+    return (TakeXwayland() && managing) || !windowManager_->Running();
+  };
+  if (WaitUntil(ready, 30s) && windowManager_->Running() && ManagesAWindow()) return true;
   return Fail(manager_->name + QStringLiteral(" did not manage its Xwayland (") + windowManager_->Ending() +
               QStringLiteral("): ") + Tail(Log(manager_->name)));
 }

@@ -84,7 +84,9 @@ class XSession {
   bool StartBus();
   bool StartServer();
   bool SplitIntoMonitors();
+  bool StartManager();
   bool StartCompositor();
+  bool TakeXwayland();
   bool StartWindowManager();
   bool WindowManagerReady() const;
   bool ManagesAWindow() const;
