@@ -44,6 +44,8 @@ test_packages=(
   dbus-bin
   at-spi2-core
   qt6-gtk-platformtheme
+  qt6-wayland
+  weston
   xdotool
   x11-utils
   x11-xkb-utils

@@ -56,11 +56,19 @@ class CentredBox : public QMessageBox {
   std::unique_ptr<window_frame::Report> report_;
 };
 
-// The box belongs to the window it speaks of, the active one: transient for
-// it and modal, so that a compositor that places dialogs over their window
-// does so.
+// The window a box speaks of: the active one, or where no window has the
+// keys (a compositor that gives them to none), the one shown.
+QWidget* JudgedWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->windowType() == Qt::Window) return window;
+  return nullptr;
+}
+
+// The box belongs to the window it speaks of: transient for it and modal,
+// so that a compositor that places dialogs over their window does so.
 void ShowBox(std::string_view text, QMessageBox::Icon icon) {
-  QPointer<QWidget> owner = QApplication::activeWindow();
+  QPointer<QWidget> owner = JudgedWindow();
   CentredBox box(icon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok, owner);
   // Text to read, not to select: the label then draws it itself instead of
   // building a text document, whose code and data a box would otherwise load.

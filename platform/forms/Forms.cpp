@@ -92,11 +92,11 @@ void TForm::SetVisible(bool visible) {
     // is known: a window manager may keep the size a window was made with
     // when a resize comes with the mapping (mutter 48 does).
     CreateAt(ExpectedFrame());
-    frameReport_ = std::make_unique<window_frame::Report>(*window_, [this](QMargins frame) {
-      knownFrame = frame;
-      if (frame != placedWith_) PlaceAsDesigned(frame);
-    });
+    frameReport_ = std::make_unique<window_frame::Report>(*window_, [this](QMargins frame) { Framed(frame); });
     window_->show();
+    // Elsewhere the frame that Qt draws is known now, before the window's
+    // first picture is sent.
+    if (!window_frame::Connection()) Framed(window_frame::Drawn(*window_));
   }
   window_->activateWindow();
 }
@@ -145,10 +145,15 @@ QMargins TForm::ExpectedFrame() {
   if (knownFrame) return *knownFrame;
   if (!window_frame::Connection()) {
     window_->create();
-    return window_frame::Drawn(*window_).value_or(NominalFrame);
+    return window_frame::Drawn(*window_);
   }
   if (!frameRequest_) frameRequest_ = std::make_unique<window_frame::Request>(ScreenFrame());
   return std::exchange(frameRequest_, nullptr)->Answer().value_or(NominalFrame);
+}
+
+void TForm::Framed(QMargins frame) {
+  knownFrame = frame;
+  if (frame != placedWith_) PlaceAsDesigned(frame);
 }
 
 void TForm::CreateAt(QMargins frame) {

@@ -38,7 +38,7 @@ class TForm : public QObject {
   QRect DesignedFrame() const { return designedFrame_; }
   void SetDesignedFrame(const QRect& frame);
 
-  // The frame assumed until the window manager tells the real one, in
+  // The frame assumed on X until the window manager tells the real one, in
   // screen pixels: 1 pixel at the sides and the bottom, 20 above.
   static constexpr QMargins NominalFrame{1, 20, 1, 1};
   // The frame the window manager has put around the program's windows, in
@@ -57,6 +57,8 @@ class TForm : public QObject {
   void PlaceAsDesigned(QMargins frame);
   // Its native window, made at the place the frame gives.
   void CreateAt(QMargins frame);
+  // Told the frame the window has got: placed again if it differs.
+  void Framed(QMargins frame);
 
   std::unique_ptr<Window> window_;
   QRect designedFrame_;

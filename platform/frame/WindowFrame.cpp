@@ -213,10 +213,7 @@ std::optional<QMargins> Probed(const QRect& place, xcb_window_t like) {
 
 }  // namespace
 
-std::optional<QMargins> Drawn(QWidget& window) {
-  const QMargins frame = window.windowHandle()->frameMargins() * window.devicePixelRatioF();
-  return frame.isNull() ? std::nullopt : std::optional(frame);
-}
+QMargins Drawn(QWidget& window) { return window.windowHandle()->frameMargins() * window.devicePixelRatioF(); }
 
 Request::Request(QWidget& window) : widget_(&window) {
   const auto id = static_cast<xcb_window_t>(window.winId());
@@ -269,7 +266,7 @@ void Request::Prefetch() {
 }
 
 std::optional<QMargins> Request::Answer() {
-  if (!Connection()) return widget_ ? Drawn(*widget_) : std::nullopt;
+  if (!Connection()) return widget_ ? std::optional(Drawn(*widget_)) : std::nullopt;
   if (!connection_) return std::nullopt;
   if (supportedAsked_)
     supported_ = Supports(connection_, *std::exchange(supportedAsked_, std::nullopt),

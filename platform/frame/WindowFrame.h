@@ -23,9 +23,10 @@ xcb_connection_t* Connection();
 // has said what it is; a zero frame is a frame too.
 std::optional<QMargins> Reported(const QWidget& window);
 
-// The frame that window systems other than X tell of a window once it
-// exists, where they tell one.
-std::optional<QMargins> Drawn(QWidget& window);
+// The frame that window systems other than X tell of a window that exists:
+// on Wayland the frame Qt draws itself, known once the window is shown, and
+// none where the compositor draws its own, which no client is told of.
+QMargins Drawn(QWidget& window);
 
 // A question to the window manager, before the window is mapped: which
 // frame will it get? The answer can be fetched later, so that the program

@@ -5,9 +5,9 @@
 # through the accessibility bus, and prints each of the program's windows'
 # outer frame and client area as the compositor holds them, and where the
 # verdict box stands against its window and the work area.
-#   bash bench/wayland-frames.sh kwin|weston [PROGRAM]
+#   bash tests/wayland/frames.sh kwin|weston [PROGRAM]
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/scripts/packages.sh"
 compositor=${1:?kwin or weston}
 program=${2:-$root/build/szamitogep}
