@@ -10,8 +10,10 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "Forms.h"
+#include "ScreenReader.h"
 #include "WindowFrame.h"
 
 namespace {
@@ -29,6 +31,12 @@ class CentredBox : public QMessageBox {
   using QMessageBox::QMessageBox;
 
  protected:
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::WindowActivate) screen_reader::Activated(*this, text());
+    return handled;
+  }
+
   // Sent after the box has sized itself to its text and before it is mapped.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
@@ -56,8 +64,17 @@ class CentredBox : public QMessageBox {
   std::unique_ptr<window_frame::Report> report_;
 };
 
+// The last box closed, kept hidden until the next one comes: a screen
+// reader may still be reading it once it is closed, and a box destroyed by
+// then leaves it waiting for answers that do not come (Orca 48 then takes
+// the program for hung and presents nothing more for a while).
+CentredBox* lastBox = nullptr;
+
 void ShowBox(std::string_view text, QMessageBox::Icon icon) {
-  CentredBox box(icon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok);
+  delete std::exchange(lastBox, nullptr);
+  auto* made = new CentredBox(icon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok);
+  lastBox = made;
+  CentredBox& box = *made;
   // Text to read, not to select: the label then draws it itself instead of
   // building a text document, whose code and data a box would otherwise load.
   for (QLabel* label : box.findChildren<QLabel*>()) label->setTextInteractionFlags(Qt::NoTextInteraction);

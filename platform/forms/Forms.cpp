@@ -1,11 +1,13 @@
 #include "Forms.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QTimer>
 
 #include <utility>
 
 #include "QtSide.h"
+#include "ScreenReader.h"
 #include "Tuning.h"
 #include "WindowFrame.h"
 
@@ -26,6 +28,12 @@ class TForm::Window : public QWidget {
   using QWidget::destroy;
 
  protected:
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) screen_reader::Activated(*this);
+    return handled;
+  }
+
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     form_.ClosedThroughFrame();
@@ -96,6 +104,7 @@ void TForm::SetVisible(bool visible) {
       if (frame != placedWith_) PlaceAsDesigned(frame);
     });
     window_->show();
+    screen_reader::Shown(*window_);
   }
   window_->activateWindow();
 }
