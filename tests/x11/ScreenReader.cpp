@@ -125,6 +125,18 @@ bool ScreenReader::WaitToHear(const QStringList& texts, std::chrono::millisecond
       limit);
 }
 
+bool ScreenReader::WaitUntilQuiet() {
+  qsizetype heard = -1;
+  auto since = std::chrono::steady_clock::now();
+  return WaitUntil([&] {
+    if (const qsizetype now = Heard().size(); now != heard) {
+      heard = now;
+      since = std::chrono::steady_clock::now();
+    }
+    return std::chrono::steady_clock::now() - since > 700ms;
+  });
+}
+
 void ScreenReader::EndStep(const QString& name) {
   Note(name + QStringLiteral(": ") + Heard().join(QStringLiteral(" | ")));
   heard_.clear();

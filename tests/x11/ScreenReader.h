@@ -25,6 +25,10 @@ class ScreenReader {
   bool WaitToHear(const QStringList& texts, std::chrono::milliseconds limit = 15s);
   // What was spoken since the last step, utterance by utterance.
   QStringList Heard();
+  // Waits until the reader has said nothing new for a moment: Orca handles a
+  // key only once it is done with what it was doing, and then cuts short
+  // what it has not spoken yet, also what that very key brought up.
+  bool WaitUntilQuiet();
   // Ends the step: what was heard so far is kept in the transcript under
   // `name` and not looked at again.
   void EndStep(const QString& name);

@@ -37,12 +37,13 @@ class UnderAScreenReader : public OnX {
   }
 
   // Checks that the reader says `texts`, in this order, at `step`, and
-  // `control`, the one that takes the focus, before or after them; returns
-  // all it said.
+  // `control`, the one that takes the focus, before or after them, and
+  // that it then falls silent; returns all it said.
   QStringList Hear(const QString& step, const QStringList& texts, const QString& control = {}) {
     EXPECT_TRUE(reader_->WaitToHear(texts) && (control.isEmpty() || reader_->WaitToHear({control})))
         << step.toStdString() << ": expected " << texts.join(QStringLiteral(" | ")).toStdString() << " and "
         << control.toStdString() << "; heard " << reader_->Heard().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(reader_->WaitUntilQuiet()) << step.toStdString() << ": the reader does not stop talking";
     const QStringList heard = reader_->Heard();
     reader_->EndStep(step);
     return heard;
@@ -93,7 +94,9 @@ TEST_F(UnderAScreenReader, APupilHearsEveryWindowWholeAndEveryScore) {
     const bool right = question != WrongQuestion;
     ASSERT_TRUE(Session->Type(right ? facts::CorrectAnswer(question) : QStringLiteral("útvonaltervező")));
     // Tab goes from the entry to "Kész" in every window.
-    ASSERT_TRUE(Session->Key(QStringLiteral("Tab")) && Session->Key(QStringLiteral("space")));
+    ASSERT_TRUE(Session->Key(QStringLiteral("Tab")));
+    Hear(step + QStringLiteral("Tab to Kész"), {QStringLiteral("Kész")});
+    ASSERT_TRUE(Session->Key(QStringLiteral("space")));
     const QString verdict = QString::fromUtf8(right ? facts::Accepted : facts::Rejected);
     const QStringList box =
         Hear(step + QStringLiteral("the verdict box"), {QString::fromUtf8(facts::BoxTitle), verdict}, QStringLiteral("OK"));
