@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QLabel>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -69,10 +70,15 @@ void Describe(QWidget& window) {
 void Activated([[maybe_unused]] QWidget& window, [[maybe_unused]] const QString& texts) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   if (!QAccessible::isActive()) return;
-  const QString told = texts.isEmpty() ? window.accessibleDescription() : texts;
-  QAccessibleAnnouncementEvent announcement(&window, told.isEmpty() ? window.windowTitle()
-                                                                    : window.windowTitle() + QStringLiteral(". ") + told);
-  QAccessible::updateAccessibility(&announcement);
+  // Once the running handler is done: a window becomes active again as the
+  // box over it closes, before the handler that showed the box writes the
+  // new score.
+  QTimer::singleShot(0, &window, [&window, texts] {
+    const QString told = texts.isEmpty() ? window.accessibleDescription() : texts;
+    QAccessibleAnnouncementEvent announcement(
+        &window, told.isEmpty() ? window.windowTitle() : window.windowTitle() + QStringLiteral(". ") + told);
+    QAccessible::updateAccessibility(&announcement);
+  });
 #endif
 }
 
