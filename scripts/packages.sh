@@ -35,7 +35,8 @@ build() {
 }
 
 # What the tests need besides: the X server and the helpers of the x11
-# rows, the packaging checks, memcheck and the fuzzers' clang. The window
+# rows, the screen reader and its speech server for the reader tests, the
+# packaging checks, memcheck and the fuzzers' clang. The window
 # managers come from the rows' list, tests/x11/window-managers.txt.
 test_packages=(
   libgtest-dev
@@ -50,6 +51,8 @@ test_packages=(
   x11-utils
   x11-xkb-utils
   wmctrl
+  orca
+  speech-dispatcher
   imagemagick
   libjpeg-turbo-progs
   dpkg-dev

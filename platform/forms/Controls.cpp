@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "QtSide.h"
+#include "ScreenReader.h"
 
 namespace {
 
@@ -18,7 +19,10 @@ void FitToText(QLabel& label) {
 
 }  // namespace
 
-void TControl::Show() { widget_.show(); }
+void TControl::Show() {
+  widget_.show();
+  screen_reader::Shown(widget_);
+}
 
 void TControl::Hide() {
   const bool hadFocus = widget_.window()->focusWidget() == &widget_;
@@ -36,6 +40,7 @@ void TLabel::SetCaption(std::string_view caption) {
   auto& label = As<QLabel>();
   label.setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
   FitToText(label);
+  screen_reader::Describe(*label.window());
 }
 
 TEdit::TEdit(QLineEdit& edit) : TControl(edit) {}
@@ -59,6 +64,7 @@ void LabelWidget::changeEvent(QEvent* event) {
 
 EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(std::numeric_limits<int>::max());
+  setAccessibleName(QString::fromUtf8(screen_reader::EntryName));
   setFocusPolicy(Qt::StrongFocus);
 }
 

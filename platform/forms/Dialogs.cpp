@@ -12,6 +12,7 @@
 
 #include "Forms.h"
 #include "Placement.h"
+#include "ScreenReader.h"
 #include "WindowFrame.h"
 
 namespace {
@@ -29,6 +30,12 @@ class CentredBox : public QMessageBox {
   using QMessageBox::QMessageBox;
 
  protected:
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::WindowActivate) screen_reader::Activated(*this, text());
+    return handled;
+  }
+
   // Sent after the box has sized itself to its text and before it is mapped.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
@@ -65,11 +72,21 @@ QWidget* JudgedWindow() {
   return nullptr;
 }
 
+// The last box closed, kept hidden until the next one comes: a screen
+// reader may still be reading it once it is closed, and a box destroyed by
+// then leaves it waiting for answers that do not come (Orca 48 then takes
+// the program for hung and presents nothing more for a while). Its window
+// may go first, and the box with it.
+QPointer<CentredBox> lastBox;
+
 // The box belongs to the window it speaks of: transient for it and modal,
 // so that a compositor that places dialogs over their window does so.
 void ShowBox(std::string_view text, QMessageBox::Icon icon) {
+  delete lastBox.data();
   QPointer<QWidget> owner = JudgedWindow();
-  CentredBox box(icon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok, owner);
+  auto* made = new CentredBox(icon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok, owner);
+  lastBox = made;
+  CentredBox& box = *made;
   // Text to read, not to select: the label then draws it itself instead of
   // building a text document, whose code and data a box would otherwise load.
   for (QLabel* label : box.findChildren<QLabel*>()) label->setTextInteractionFlags(Qt::NoTextInteraction);

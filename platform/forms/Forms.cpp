@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QEvent>
 #include <QTimer>
 
 #include <utility>
 
 #include "Placement.h"
 #include "QtSide.h"
+#include "ScreenReader.h"
 #include "Tuning.h"
 #include "WindowFrame.h"
 
@@ -33,6 +35,12 @@ class TForm::Window : public QWidget {
   using QWidget::destroy;
 
  protected:
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate) screen_reader::Activated(*this);
+    return handled;
+  }
+
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     form_.ClosedThroughFrame();
@@ -97,6 +105,7 @@ void TForm::SetVisible(bool visible) {
     // Elsewhere the frame that Qt draws is known now, before the window's
     // first picture is sent.
     if (!window_frame::Connection()) Framed(window_frame::Drawn(*window_));
+    screen_reader::Shown(*window_);
   }
   window_->activateWindow();
 }

@@ -17,11 +17,15 @@ QString CurrentTestName() {
   return name.replace('/', '-');
 }
 
+}  // namespace
+
 QString ArtifactsFolder() {
   const QString folder = QStringLiteral(ARTIFACTS_DIR "/") + (Session ? Session->Manager().name : QStringLiteral("none"));
   QDir().mkpath(folder);
   return folder;
 }
+
+namespace {
 
 QPointF Centre(const QRect& rect) { return QRectF(rect).center(); }
 

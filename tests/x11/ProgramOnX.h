@@ -110,3 +110,5 @@ std::optional<unsigned long> GoToWindow(Program& program, size_t number,
 QImage Settled(unsigned long window);
 QImage SettledShot(unsigned long window, const QString& name);
 QString ArtifactPath(const QString& name);
+// Where the row's artifacts are kept.
+QString ArtifactsFolder();
