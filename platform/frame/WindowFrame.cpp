@@ -294,10 +294,6 @@ QRect ToScreenPixels(const QRect& rect, qreal devicePixelRatio) {
   return QRectF(QPointF(rect.topLeft()) * devicePixelRatio, QSizeF(rect.size()) * devicePixelRatio).toRect();
 }
 
-QRect FromScreenPixels(const QRect& rect, qreal devicePixelRatio) {
-  return QRectF(QPointF(rect.topLeft()) / devicePixelRatio, QSizeF(rect.size()) / devicePixelRatio).toRect();
-}
-
 Report::Report(const QWidget& window, std::function<void(QMargins)> framed)
     : window_(window), framed_(std::move(framed)) {
   if (Connection()) QCoreApplication::instance()->installNativeEventFilter(this);

@@ -74,9 +74,8 @@ class Request {
 // Asks and waits for the answer.
 std::optional<QMargins> Requested(QWidget& window);
 
-// A rectangle in screen pixels, from device-independent ones, and back.
+// A rectangle in screen pixels, from device-independent ones.
 QRect ToScreenPixels(const QRect& rect, qreal devicePixelRatio);
-QRect FromScreenPixels(const QRect& rect, qreal devicePixelRatio);
 
 // Calls `framed` once, with the frame, when the window has been mapped and
 // the window manager has reported its frame: the moment to correct a
