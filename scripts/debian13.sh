@@ -4,6 +4,9 @@
 # SZAMITOGEP_ROOTS, /var/cache/szamitogep unless set). The work tree's
 # committed state, with its uncommitted changes, is copied in; the root's
 # mounts live in a mount namespace of this script's, so they end with it.
+# Runs side by side share the root but not their files: each sees a project
+# folder and a /tmp of its own there, and making the root or installing in
+# it waits for the run that is doing so.
 # With arguments, runs them in the root instead (with the network).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,10 +22,12 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 ensure_packages debootstrap util-linux
 
+mkdir -p "$(dirname "$debian13")"
+exec {lock}>"$debian13.lock"
+flock "$lock"
 if [ ! -e "$debian13/.made" ]; then
   echo "Making a Debian 13 root in $debian13" >&2
   rm -rf "$debian13.new"
-  mkdir -p "$(dirname "$debian13")"
   debootstrap --variant=minbase "$release" "$debian13.new" >"$debian13.log" 2>&1 ||
     { tail -n 20 "$debian13.log" >&2; exit 1; }
   # Nothing installed in the root starts a service.
@@ -33,14 +38,20 @@ if [ ! -e "$debian13/.made" ]; then
   mv "$debian13.new" "$debian13"
 fi
 
-# The project as it stands in the work tree, and shared/ beside it if there.
-rm -rf "$debian13/src"
-mkdir -p "$debian13/src"
-git clone -q --no-hardlinks "$root" "$debian13$project"
-(cd "$root" && git ls-files -z --modified --others --exclude-standard |
-  tar --null -T - -c --ignore-failed-read 2>/dev/null) | tar -x -C "$debian13$project"
-[ ! -d "$root/../shared" ] || cp -r "$root/../shared" "$debian13/src/shared"
+mkdir -p "$debian13/src" "$debian13/runs"
 cp -L /etc/resolv.conf "$debian13/etc/resolv.conf"
+flock -u "$lock"
+
+# This run's own folder in the root, seen there as /src, with the project as
+# it stands in the work tree and shared/ beside it if there; gone at the end.
+run=$(mktemp -d "$debian13/runs/XXXXXX")
+trap 'rm -rf "$run"' EXIT
+mkdir -p "$run/src" "$run/tmp"
+chmod 1777 "$run/tmp"
+git clone -q --no-hardlinks "$root" "$run/src/szamitogep"
+(cd "$root" && git ls-files -z --modified --others --exclude-standard |
+  tar --null -T - -c --ignore-failed-read 2>/dev/null) | tar -x -C "$run/src/szamitogep"
+[ ! -d "$root/../shared" ] || cp -r "$root/../shared" "$run/src/shared"
 
 # Runs `$@` in the root, with /proc, /sys and /dev of this machine's;
 # `--offline` first runs it without a network of its own, so that its X
@@ -51,16 +62,23 @@ in_root() {
   unshare --mount "${network[@]}" --fork -- bash -c '
     set -e
     mount --make-rprivate /
+    # The root a mount of its own, so that a namespace made inside it (the
+    # reader tests make one) can make its mounts private too.
+    mount --bind "$0" "$0"
     mount -t proc proc "$0/proc"
     mount --rbind /sys "$0/sys"
     mount --rbind /dev "$0/dev"
+    mount --bind "$1/src" "$0/src"
+    mount --bind "$1/tmp" "$0/tmp"
     exec chroot "$0" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" "${@}"' "$debian13" "$@"
+      HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" "${@:2}"' "$debian13" "$run" "$@"
 }
 
 if [ $# -gt 0 ]; then
   in_root "$@"
   exit
 fi
+flock "$lock"
 in_root bash -c "source $project/scripts/packages.sh && ensure_test_packages"
+flock -u "$lock"
 in_root --offline bash "$project/scripts/test.sh"

@@ -21,8 +21,10 @@ ensure_packages() {
   refuse_unless_root "${missing[@]}"
   echo "Installing ${missing[*]}" >&2
   export DEBIAN_FRONTEND=noninteractive
-  apt-get install -y -q --no-install-recommends "${missing[@]}" ||
-    { apt-get update -q && apt-get install -y -q --no-install-recommends "${missing[@]}"; }
+  # One install at a time: a test run beside this one may be installing too.
+  local apt=(flock /var/lock/szamitogep-packages apt-get)
+  "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}" ||
+    { "${apt[@]}" update -q && "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"; }
 }
 
 # What building the program needs, and the fonts it shows its texts in.
@@ -75,7 +77,7 @@ test_packages=(
 of_this_release() {
   if ! compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
     refuse_unless_root "(the package lists)"
-    apt-get update -q >&2
+    flock /var/lock/szamitogep-packages apt-get update -q >&2
   fi
   local package
   for package in "$@"; do

@@ -173,8 +173,9 @@ std::vector<QRect> BoxFrames(unsigned long box, bool& movedWhenActive) {
     return Session->ActiveWindow() == box;
   })) << "the verdict box does not take the keys";
   const size_t whenActive = frames.size();
-  // Watches it a little longer, unless it goes.
-  WaitUntil([&] { return !look(); }, 300ms);
+  // Looks again once the program has handled all it was told of the box
+  // (its frame, its activation), unless it goes.
+  if (Session->CaughtUp(box)) look();
   movedWhenActive = frames.size() != whenActive;
   return frames;
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include "ProgramOnX.h"
 
 namespace {
@@ -30,6 +32,18 @@ void WriteSpeechSettings(const QString& folder, const QString& spoken) {
                        "GenericLanguage \"en\" \"en\" \"utf-8\"\n"
                        "GenericLanguage \"c\" \"c\" \"utf-8\"\n")
             .arg(spoken));
+}
+
+// Orca refuses to start while another Orca of the same user runs anywhere
+// on the machine (it asks pgrep), so each runs in a process namespace of
+// its own, where it sees only itself: another test run's Orca, or the
+// user's own, is none of its business. The namespace ends with it.
+QStringList OwnProcesses() {
+  QStringList options{QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--kill-child"),
+                      QStringLiteral("--mount-proc")};
+  // Without root, in a user namespace where the user is still itself.
+  if (::geteuid() != 0) options = QStringList{QStringLiteral("--user"), QStringLiteral("--map-current-user")} + options;
+  return options + QStringList{QStringLiteral("--")};
 }
 
 }  // namespace
@@ -81,9 +95,9 @@ bool ScreenReader::StartOrca() {
                        "[\"Default\", \"default\"], \"enableKeyEcho\": false}}, \"pronunciations\": {}, "
                        "\"keybindings\": {}}\n"));
   orca_ = std::make_unique<Background>(
-      QStringLiteral("orca"),
-      QStringList{QStringLiteral("--user-prefs"), settings,
-                  QStringLiteral("--debug-file=") + ArtifactsFolder() + QStringLiteral("/orca-debug.txt")},
+      QStringLiteral("unshare"),
+      OwnProcesses() + QStringList{QStringLiteral("orca"), QStringLiteral("--user-prefs"), settings,
+                                   QStringLiteral("--debug-file=") + ArtifactsFolder() + QStringLiteral("/orca-debug.txt")},
       Session->Environment(), folder_ + QStringLiteral("/orca.log"), Background::Output::Logged);
   if (orca_->Started() && WaitToHear({QStringLiteral("Screen reader on")}, 30s)) {
     EndStep(QStringLiteral("Orca starts"));

@@ -6,6 +6,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <poll.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -420,6 +425,78 @@ QStringList XSession::States(unsigned long window) const {
 
 unsigned long XSession::ActiveWindow() const {
   return Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).output.trimmed().toULong();
+}
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+// The server's time now, read off a property change on a window of our own.
+std::optional<xcb_timestamp_t> ServerTime(xcb_connection_t* x, xcb_window_t root) {
+  const xcb_window_t own = xcb_generate_id(x);
+  const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_create_window(x, XCB_COPY_FROM_PARENT, own, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+  xcb_change_property(x, XCB_PROP_MODE_APPEND, own, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+  xcb_flush(x);
+  while (xcb_generic_event_t* event = xcb_wait_for_event(x)) {
+    const bool changed = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+    const xcb_timestamp_t time = reinterpret_cast<const xcb_property_notify_event_t*>(event)->time;
+    std::free(event);
+    if (changed) {
+      xcb_destroy_window(x, own);
+      return time;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool XSession::CaughtUp(unsigned long window) const {
+  const QByteArray display = environment_.value(QStringLiteral("DISPLAY")).toLocal8Bit();
+  std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(display.constData(), nullptr),
+                                                                         &xcb_disconnect);
+  xcb_connection_t* x = connection.get();
+  if (xcb_connection_has_error(x)) return false;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+  const xcb_atom_t protocols = Atom(x, "WM_PROTOCOLS");
+  const xcb_atom_t ping = Atom(x, "_NET_WM_PING");
+  const std::optional<xcb_timestamp_t> now = ServerTime(x, root);
+  if (!now) return false;
+  // The answer goes to the root, to whoever listens there.
+  const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = static_cast<xcb_window_t>(window);
+  message.type = protocols;
+  message.data.data32[0] = ping;
+  message.data.data32[1] = *now;
+  message.data.data32[2] = static_cast<uint32_t>(window);
+  xcb_send_event(x, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+  xcb_flush(x);
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (std::chrono::steady_clock::now() < deadline && !xcb_connection_has_error(x)) {
+    pollfd readable{xcb_get_file_descriptor(x), POLLIN, 0};
+    ::poll(&readable, 1, 100);
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+      const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(event);
+      const bool answered = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && answer->type == protocols &&
+                            answer->data.data32[0] == ping && answer->data.data32[1] == *now &&
+                            answer->data.data32[2] == message.window;
+      std::free(event);
+      if (answered) return true;
+    }
+  }
+  return false;
 }
 
 QImage XSession::Capture(unsigned long window) const {

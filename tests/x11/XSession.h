@@ -57,6 +57,10 @@ class XSession {
   // The window's _NET_WM_STATE, such as "_NET_WM_STATE_MAXIMIZED_VERT".
   QStringList States(unsigned long window) const;
   unsigned long ActiveWindow() const;
+  // Waits until the client of `window` has handled every event that reached
+  // it before now: a client answers the window manager's ping
+  // (_NET_WM_PING) in the order of its events.
+  bool CaughtUp(unsigned long window) const;
   // What the window's client area shows. (A rootless Xwayland has no
   // image of its root window.)
   QImage Capture(unsigned long window) const;

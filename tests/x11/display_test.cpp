@@ -94,7 +94,9 @@ TEST_F(OnX, OnAGnomeDesktopTheProgramLoadsNoGtkAndIsOneAccessibleApplication) {
   QStringList applications;
   EXPECT_TRUE(WaitUntil([&] { return (applications = AccessibleApplications()).contains(BoxTitle); }))
       << "not accessible: " << applications.join(' ').toStdString();
-  std::this_thread::sleep_for(500ms);  // a second bridge registers about as fast as the first
+  // A second bridge would register as the first does, while the program
+  // handles its first events.
+  EXPECT_TRUE(Session->CaughtUp(*window)) << "the program does not answer";
   applications = AccessibleApplications();
   Note(QStringLiteral("accessible applications: ") + applications.join(' '));
   EXPECT_EQ(applications.count(BoxTitle), 1) << applications.join(' ').toStdString();

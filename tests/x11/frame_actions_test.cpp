@@ -43,9 +43,12 @@ bool FillsWorkArea(unsigned long window, std::optional<QRect>& frame) {
   return frame && client && frame->contains(area) && area.contains(*client);
 }
 
-// A program that undoes the user's action does so at once; this is how
-// long the tests watch for it.
-void WatchAWhile() { std::this_thread::sleep_for(500ms); }
+// A program that undoes the user's action does so as it handles the
+// action: once it has handled all it was sent (twice over, for what it
+// does at its next turn), the window is as it will stay.
+void WatchAWhile(unsigned long window) {
+  EXPECT_TRUE(Session->CaughtUp(window) && Session->CaughtUp(window)) << "the program does not answer";
+}
 
 void Maximise(unsigned long window) {
   const QRect area = Session->WorkAreaAround(Session->Frame(window).value_or(QRect()));
@@ -53,7 +56,7 @@ void Maximise(unsigned long window) {
   std::optional<QRect> frame;
   EXPECT_TRUE(WaitUntil([&] { return Maximised(window) && FillsWorkArea(window, frame); }))
       << "not maximised: frame " << (frame ? Text(*frame) : "none") << ", work area " << Text(area);
-  WatchAWhile();
+  WatchAWhile(window);
   const bool stayed = Maximised(window) && FillsWorkArea(window, frame);
   Note(QStringLiteral("maximised: frame %1, work area %2")
            .arg(QString::fromStdString(frame ? Text(*frame) : "none"), QString::fromStdString(Text(area))));
@@ -63,7 +66,7 @@ void Maximise(unsigned long window) {
 void Restore(const DesignedWindow& designed, unsigned long window) {
   ASSERT_TRUE(Session->Maximise(window, false));
   EXPECT_TRUE(WaitUntil([&] { return !Maximised(window) && Near(Session->Frame(window), DesignedFrame(designed)); }));
-  WatchAWhile();
+  WatchAWhile(window);
   CheckFrame(designed, window);
   EXPECT_FALSE(Maximised(window));
 }
@@ -73,7 +76,7 @@ void Resize(unsigned long window) {
   std::optional<QRect> client;
   EXPECT_TRUE(WaitUntil([&] { return (client = Session->Client(window)) && client->size() == UserSize; }))
       << "not resized: client " << (client ? Text(*client) : "none");
-  WatchAWhile();
+  WatchAWhile(window);
   client = Session->Client(window);
   Note(QStringLiteral("resized: client %1").arg(QString::fromStdString(client ? Text(*client) : "none")));
   EXPECT_TRUE(client && client->size() == UserSize)
@@ -84,7 +87,7 @@ void MinimiseAndBringBack(const DesignedWindow& designed, unsigned long window) 
   // A compositing window manager (mutter) keeps a minimised window mapped.
   ASSERT_TRUE(Session->Minimise(window));
   EXPECT_TRUE(WaitUntil([&] { return Minimised(window); })) << "not minimised";
-  WatchAWhile();
+  WatchAWhile(window);
   EXPECT_TRUE(Minimised(window)) << "the minimised window came back by itself";
   ASSERT_TRUE(Session->Activate(window));
   EXPECT_TRUE(WaitUntil([&] { return !Minimised(window) && Session->ActiveWindow() == window; }))
