@@ -38,7 +38,8 @@ build() {
 
 # What the tests need besides: the X server and the helpers of the x11
 # rows, the screen reader and its speech server for the reader tests, the
-# packaging checks, memcheck and the fuzzers' clang. The window
+# packaging checks, memcheck, the fuzzers' clang and the load of
+# scripts/load-rounds.sh. The window
 # managers come from the rows' list, tests/x11/window-managers.txt.
 test_packages=(
   libgtest-dev
@@ -50,6 +51,7 @@ test_packages=(
   qt6-wayland
   weston
   xdotool
+  xinput
   x11-utils
   x11-xkb-utils
   wmctrl
@@ -69,6 +71,7 @@ test_packages=(
   valgrind
   clang
   libclang-rt-dev
+  stress-ng
 )
 
 # Of the packages given, those this machine's release has: the names that

@@ -35,7 +35,16 @@ export HOME=$home/home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache X
   XDG_RUNTIME_DIR=$home/run LC_ALL=C.UTF-8
 dbus-daemon --session --nofork --print-address=1 >"$home/bus" 2>/dev/null &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$home/bus" ] && break; sleep 0.1; done
+# Waits until the command given succeeds, for a minute at most: a bound
+# that holds on a busy machine, not a delay.
+wait_for() {
+  local deadline=$((SECONDS + 60))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "gave up waiting for: $*" >&2; return 1; }
+    sleep 0.05
+  done
+}
+wait_for test -s "$home/bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$home/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
@@ -55,8 +64,13 @@ case $compositor in
 esac
 pids+=($!)
 export WAYLAND_DISPLAY=wayland-0
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
-sleep 1
+wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+# KWin takes its scripting calls once it is on the bus.
+on_bus() {
+  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    string:"$1" | grep -q true
+}
+[ "$compositor" != kwin ] || wait_for on_bus org.kde.KWin
 
 # The compositor's view of every window, "frame WxH+X+Y client WxH+X+Y
 # title", and of weston's panel, "panel WxH+X+Y".
@@ -68,13 +82,15 @@ for (const w of workspace.windowList ? workspace.windowList() : workspace.client
   if (w.normalWindow || w.dialog)
     print("FRAME " + text(w.frameGeometry) + " client " + text(w.clientGeometry || w.bufferGeometry) + " " + w.caption +
           (w.transientFor ? " (transient for " + w.transientFor.caption + ")" : ""));
+print("FRAMES DONE");
 JS
     local call=(dbus-send --session --print-reply=literal --dest=org.kde.KWin /Scripting)
     local seen
     seen=$(wc -l <"$home/compositor.log")
     "${call[@]}" org.kde.kwin.Scripting.loadScript string:"$home/frames.js" string:frames >/dev/null
     "${call[@]}" org.kde.kwin.Scripting.start >/dev/null
-    sleep 0.5
+    # The script has run once it has said so.
+    wait_for grep -aq 'FRAMES DONE' <(tail -n +"$((seen + 1))" "$home/compositor.log")
     "${call[@]}" org.kde.kwin.Scripting.unloadScript string:frames >/dev/null
     tail -n +"$((seen + 1))" "$home/compositor.log" | grep -ao 'FRAME .*[^"]' | sed 's/^FRAME /frame /'
   else
@@ -112,21 +128,32 @@ press() {
     fi
     while read -r node; do queue+=("$node"); done < <(children "$bus" "$path")
   done
-  echo "no button $1" >&2
   return 1
 }
 
-sleep 3
+# The compositor's view once it holds a window titled $1 and holds it so
+# twice in a row (a window is placed and sized as it is mapped).
+settled_frames() {
+  local last=""
+  shown() {
+    local now
+    now=$(frames)
+    grep -q " $1\( (transient.*\)\?\$" <<<"$now" && [ "$now" = "$last" ] && return 0
+    last=$now
+    return 1
+  }
+  wait_for shown "$1"
+  echo "$last"
+}
+
 echo "== $compositor: the start window"
-frames
-press Kezd
-sleep 2
+settled_frames Számítógép
+wait_for press Kezd
 echo "== $compositor: the first question"
-frames
-press Kész
-sleep 2
+settled_frames Első
+wait_for press Kész
 echo "== $compositor: its verdict box"
-frames | tee "$home/box"
+settled_frames szamitogep | tee "$home/box"
 # Weston's panel stands at the top.
 awk '
   function centre(r, a) { split(r, a, /[x+]/); return (a[3] + a[1] / 2) "," (a[4] + a[2] / 2) }

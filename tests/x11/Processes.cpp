@@ -46,7 +46,7 @@ Background::Background(const QString& program, const QStringList& arguments,
 
 void Background::Start(const QString& program, const QStringList& arguments) {
   process_.start(program, arguments);
-  started_ = process_.waitForStarted(10000);
+  started_ = process_.waitForStarted(30000);
   pid_ = process_.processId();
 }
 

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 // Polls `done` every 20 ms until it holds or `limit` has passed.
 template <class Condition>
-bool WaitUntil(Condition done, std::chrono::milliseconds limit = 10s) {
+bool WaitUntil(Condition done, std::chrono::milliseconds limit = 30s) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -32,7 +32,7 @@ struct ToolResult {
 
 // Runs a tool to its end, within `limit`, and returns what it printed.
 ToolResult RunTool(const QString& program, const QStringList& arguments,
-                   const QProcessEnvironment& environment, std::chrono::milliseconds limit = 10s);
+                   const QProcessEnvironment& environment, std::chrono::milliseconds limit = 30s);
 
 // A process that runs beside the tests; ended by its PID when it goes.
 class Background {
@@ -52,9 +52,9 @@ class Background {
   qint64 Pid() const { return pid_; }
   QProcess& Process() { return process_; }
   // The first line of standard output, once it has come within `limit`.
-  std::optional<QString> FirstLine(std::chrono::milliseconds limit = 10s);
+  std::optional<QString> FirstLine(std::chrono::milliseconds limit = 30s);
   // The exit status, once the process has ended by itself within `limit`.
-  std::optional<int> WaitForExit(std::chrono::milliseconds limit = 10s);
+  std::optional<int> WaitForExit(std::chrono::milliseconds limit = 30s);
   // How it ended, for a failure message: "status N" or "signal N".
   QString Ending() const;
   // Ends it at once, as a crash would.

@@ -146,7 +146,7 @@ bool Near(const std::optional<QRect>& frame, const QRectF& wanted) {
 void CheckFrame(const DesignedWindow& designed, unsigned long window) {
   const QRectF wanted = DesignedFrame(designed);
   std::optional<QRect> frame;
-  WaitUntil([&] { return Near(frame = Session->Frame(window), wanted); }, 5s);
+  WaitUntil([&] { return Near(frame = Session->Frame(window), wanted); }, 15s);
   const QMargins extents = Session->FrameExtents(window).value_or(QMargins());
   Note(QStringLiteral("window %1: frame %2, extents %3, designed %4")
            .arg(Title(designed), QString::fromStdString(frame ? Text(*frame) : "none"),

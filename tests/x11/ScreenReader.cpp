@@ -99,7 +99,7 @@ bool ScreenReader::StartOrca() {
       OwnProcesses() + QStringList{QStringLiteral("orca"), QStringLiteral("--user-prefs"), settings,
                                    QStringLiteral("--debug-file=") + ArtifactsFolder() + QStringLiteral("/orca-debug.txt")},
       Session->Environment(), folder_ + QStringLiteral("/orca.log"), Background::Output::Logged);
-  if (orca_->Started() && WaitToHear({QStringLiteral("Screen reader on")}, 30s)) {
+  if (orca_->Started() && WaitToHear({QStringLiteral("Screen reader on")}, 60s)) {
     EndStep(QStringLiteral("Orca starts"));
     return true;
   }

@@ -22,7 +22,7 @@ class ScreenReader {
   // Waits until the texts have been spoken since the last step, in this
   // order (each after the one before, in the same utterance or a later
   // one); true once they all have been.
-  bool WaitToHear(const QStringList& texts, std::chrono::milliseconds limit = 15s);
+  bool WaitToHear(const QStringList& texts, std::chrono::milliseconds limit = 30s);
   // What was spoken since the last step, utterance by utterance.
   QStringList Heard();
   // Waits until the reader has said nothing new for a moment: Orca handles a

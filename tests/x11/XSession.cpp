@@ -257,13 +257,30 @@ bool XSession::ManagesAWindow() const {
                 if (window.title == title) shown = window.id;
               return shown != 0;
             },
-            2s);
+            5s);
         if (!managed || manager_->compositor) return managed;
         return WaitUntil(
-            [&] { return ActiveWindow() == shown && Key(QStringLiteral("alt+F4")) && probe.Process().waitForFinished(300); },
-            10s);
+                   [&] {
+                     return ActiveWindow() == shown && Key(QStringLiteral("alt+F4")) &&
+                            probe.Process().waitForFinished(300);
+                   },
+                   30s) &&
+               NoKeyDown();
       },
-      30s);
+      60s);
+}
+
+// Once the probe is closed, no key is down: on a loaded machine F4 was seen
+// to stay down after it, repeating into whatever window had the focus, and
+// a window manager that keeps new windows from stealing the focus takes that
+// for the user typing there (mutter then kept the verdict box from the keys).
+bool XSession::NoKeyDown() const {
+  return Run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("Alt_L"), QStringLiteral("F4")}).Succeeded() &&
+         WaitUntil([&] {
+           const ToolResult keys =
+               Run(QStringLiteral("xinput"), {QStringLiteral("query-state"), QStringLiteral("Virtual core XTEST keyboard")});
+           return keys.Succeeded() && keys.output.contains("key[") && !keys.output.contains("=down");
+         });
 }
 
 // Starts the row's helpers and then its window manager or compositor, with
@@ -290,7 +307,7 @@ bool XSession::StartManager() {
 bool XSession::StartWindowManager() {
   if (WindowManagerReady()) return true;
   if (!StartManager()) return false;
-  if (windowManager_->Started() && WaitUntil([&] { return WindowManagerReady() || !windowManager_->Running(); }, 30s) &&
+  if (windowManager_->Started() && WaitUntil([&] { return WindowManagerReady() || !windowManager_->Running(); }, 60s) &&
       windowManager_->Running() && ManagesAWindow())
     return true;
   return Fail(manager_->name + QStringLiteral(" did not come up (") + windowManager_->Ending() +
@@ -322,7 +339,7 @@ bool XSession::StartCompositor() {
     if (!display.isEmpty()) environment_.insert(QStringLiteral("DISPLAY"), display);
     return !display.isEmpty() || !windowManager_->Running();
   };
-  if (!windowManager_->Started() || !WaitUntil(named, 30s) || !windowManager_->Running())
+  if (!windowManager_->Started() || !WaitUntil(named, 60s) || !windowManager_->Running())
     return Fail(manager_->name + QStringLiteral(" gave no X display (") + windowManager_->Ending() +
                 QStringLiteral("): ") + Tail(Log(manager_->name)));
   // The first look at the display starts an Xwayland not started yet.
@@ -330,7 +347,7 @@ bool XSession::StartCompositor() {
     const bool managing = WindowManagerReady();
     return (TakeXwayland() && managing) || !windowManager_->Running();
   };
-  if (WaitUntil(ready, 30s) && windowManager_->Running() && ManagesAWindow()) return true;
+  if (WaitUntil(ready, 60s) && windowManager_->Running() && ManagesAWindow()) return true;
   return Fail(manager_->name + QStringLiteral(" did not manage its Xwayland (") + windowManager_->Ending() +
               QStringLiteral("): ") + Tail(Log(manager_->name)));
 }

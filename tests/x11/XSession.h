@@ -94,6 +94,7 @@ class XSession {
   bool StartWindowManager();
   bool WindowManagerReady() const;
   bool ManagesAWindow() const;
+  bool NoKeyDown() const;
   QString Log(const QString& name) const { return home_.filePath(name + QStringLiteral(".log")); }
   bool Fail(const QString& failure);
 

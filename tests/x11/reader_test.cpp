@@ -52,7 +52,7 @@ class UnderAScreenReader : public OnX {
   // Waits a while for the reader to say `texts` and to fall silent, and
   // keeps what it said, without checking it.
   void Listen(const QString& step, const QStringList& texts) {
-    reader_->WaitToHear(texts, 3s);
+    reader_->WaitToHear(texts, 15s);
     reader_->WaitUntilQuiet();
     reader_->EndStep(step);
   }
