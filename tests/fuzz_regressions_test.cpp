@@ -23,7 +23,14 @@ namespace {
 const std::map<std::string, std::string> Expected{
     {"bad-scan.jpg", "The picture cannot be shown: Bogus marker length"},
     {"huge-size.jpg", "not a JPEG picture: Maximum supported image dimension is 4096 pixels"},
+    {"wide-4097.jpg", "not a JPEG picture: Maximum supported image dimension is 4096 pixels"},
+    {"tall-4097.jpg", "not a JPEG picture: Maximum supported image dimension is 4096 pixels"},
     {"place-overflow.layout", "place-overflow.layout:2: Left: a number from -1048576 to 1048576 expected"},
+    {"place-under-limit.layout", "place-under-limit.layout:3: Top: a number from -1048576 to 1048576 expected"},
+    {"size-over-limit.layout", "size-over-limit.layout:10: Height: a number from -1048576 to 1048576 expected"},
+    {"font-too-large.layout", "font-too-large.layout:8: Font.Height: a negative character height expected"},
+    {"pixels-per-inch-zero.layout", "pixels-per-inch-zero.layout:6: PixelsPerInch: a positive number expected"},
+    {"nested-too-deep.layout", "nested-too-deep.layout:10: objects nested too deep"},
 };
 
 const std::filesystem::path Regressions = REGRESSIONS_DIR;
