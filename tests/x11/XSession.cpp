@@ -259,10 +259,12 @@ bool XSession::ManagesAWindow() const {
             },
             5s);
         if (!managed || manager_->compositor) return managed;
+        // It may close only after the wait for it; a closed probe is done.
+        const auto closed = [&](int milliseconds) { return probe.Process().waitForFinished(milliseconds); };
         return WaitUntil(
                    [&] {
-                     return ActiveWindow() == shown && Key(QStringLiteral("alt+F4")) &&
-                            probe.Process().waitForFinished(300);
+                     return closed(0) ||
+                            (ActiveWindow() == shown && Key(QStringLiteral("alt+F4")) && closed(300));
                    },
                    30s) &&
                NoKeyDown();
