@@ -480,6 +480,12 @@ std::optional<xcb_timestamp_t> ServerTime(xcb_connection_t* x, xcb_window_t root
 
 bool XSession::CaughtUp(unsigned long window) const {
   const QByteArray display = environment_.value(QStringLiteral("DISPLAY")).toLocal8Bit();
+  // The session's authority file, where its X server has one (a compositor's
+  // Xwayland), is read from the environment as the connection is made.
+  if (environment_.contains(QStringLiteral("XAUTHORITY")))
+    qputenv("XAUTHORITY", environment_.value(QStringLiteral("XAUTHORITY")).toLocal8Bit());
+  else
+    qunsetenv("XAUTHORITY");
   std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(display.constData(), nullptr),
                                                                          &xcb_disconnect);
   xcb_connection_t* x = connection.get();
