@@ -1,7 +1,9 @@
 #!/bin/bash
 # The installed AppStream file is valid without any remark, names the
-# installed menu entry, has a screenshot and an OARS content rating, and its
-# newest release is the changelog's newest entry.
+# installed menu entry, has an OARS content rating, and its newest release
+# is the changelog's newest entry. It names no web address: the project has
+# none, and the validator checks any it finds only with a network, which
+# this test does without.
 # Usage: metainfo.sh STAGE CHANGELOG
 set -euo pipefail
 stage=$1 changelog=$2
@@ -24,7 +26,7 @@ validate validate "$metainfo"
 # the tree check also finds the desktop entry the metainfo launches
 validate validate-tree "$stage/usr"
 
-grep -q '<screenshot type="default">' "$metainfo" || { echo "metainfo: no screenshot" >&2; exit 1; }
+! grep -nE '[a-z]+://' "$metainfo" || { echo "metainfo: names a web address" >&2; exit 1; }
 grep -q '<content_rating type="oars-' "$metainfo" || { echo "metainfo: no content rating" >&2; exit 1; }
 
 # the newest release comes first
