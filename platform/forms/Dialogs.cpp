@@ -1,6 +1,8 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,6 +21,19 @@ namespace {
 
 // The frame of the last box the window manager framed, in screen pixels.
 std::optional<QMargins> knownBoxFrame;
+
+// How wide a box is at least, so that its title shows whole in its frame:
+// the title in a title bar's font at its largest (the window managers'
+// themes use 8 to 11 points, bold), with room on either side for three frame
+// buttons of 24 pixels, as a title stands centred between the buttons on its
+// left and those on its right.
+int TitleRoom(const QWidget& box) {
+  QFont font = box.font();
+  font.setBold(true);
+  font.setPixelSize(16);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(box.windowTitle()) + 2 * 3 * 24;
+}
 
 // A message box that stands centred on the available area of its window's
 // monitor, frame included. The last box's frame stands in for its own; the
@@ -96,6 +111,8 @@ void ShowBox(std::string_view text, QMessageBox::Icon icon) {
   auto* ok = qobject_cast<QPushButton*>(box.button(QMessageBox::Ok));
   ok->setText(QStringLiteral("OK"));
   ok->setIcon(QIcon());
+  // Wide enough for its title; the box sizes itself again as it is shown.
+  box.findChild<QDialogButtonBox*>()->setMinimumWidth(TitleRoom(box));
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
