@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -44,10 +45,23 @@ class CentredBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
 
+  // Once the handler that showed the box is done, the control that had its
+  // window's focus takes it again, if it is still shown.
+  void GiveBackFocus() {
+    QWidget* owner = parentWidget();
+    if (!owner || !ownerFocus_) return;
+    QTimer::singleShot(0, owner, [owner, focus = ownerFocus_] {
+      if (focus && focus->isVisible() && owner->focusWidget() == owner) focus->setFocus(Qt::OtherFocusReason);
+    });
+  }
+
  protected:
   bool event(QEvent* event) override {
     const bool handled = QMessageBox::event(event);
-    if (event->type() == QEvent::WindowActivate) screen_reader::Activated(*this, text());
+    if (event->type() == QEvent::WindowActivate) {
+      HoldOwnerFocus();
+      screen_reader::Activated(*this, text());
+    }
     return handled;
   }
 
@@ -74,8 +88,20 @@ class CentredBox : public QMessageBox {
     setGeometry(QRect(placement::Client(placement::Centred(outer, monitor), frame, monitor).topLeft(), size()));
   }
 
+  // While the box is up, its window's focus is on the window itself, so
+  // that the window, active again as the box closes (Qt may handle that
+  // before the box returns), gives it to no control that the handler may
+  // hide then, such as "Kész": a screen reader would present that control.
+  void HoldOwnerFocus() {
+    QWidget* owner = parentWidget();
+    if (!owner || ownerFocus_ || owner->focusWidget() == owner) return;
+    ownerFocus_ = owner->focusWidget();
+    owner->setFocus(Qt::OtherFocusReason);
+  }
+
   QMargins centredWith_;
   std::unique_ptr<window_frame::Report> report_;
+  QPointer<QWidget> ownerFocus_;
 };
 
 // The window a box speaks of: the active one, or where no window has the
@@ -118,6 +144,7 @@ void ShowBox(std::string_view text, QMessageBox::Icon icon) {
   box.exec();
   // The window that was active before takes the input again.
   if (owner && owner->isVisible()) owner->activateWindow();
+  box.GiveBackFocus();
 }
 
 }  // namespace

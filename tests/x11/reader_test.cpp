@@ -113,7 +113,10 @@ TEST_F(UnderAScreenReader, APupilHearsEveryWindowWholeAndEveryScore) {
     ASSERT_TRUE(Session->Key(QStringLiteral("Return")));
     ASSERT_TRUE(program.WaitUntilNoBox());
     score += right ? 1 : 0;
-    Hear(step + QStringLiteral("the box is closed"), {Title(designed), Score(score)});
+    const QStringList closed = Hear(step + QStringLiteral("the box is closed"), {Title(designed), Score(score)});
+    // "Kész" is hidden by then, and the focus is on the window itself.
+    EXPECT_FALSE(closed.join(' ').contains(QStringLiteral("Kész"))) << step.toStdString() << "the hidden Kész is said: "
+                                                                    << closed.join(QStringLiteral(" | ")).toStdString();
 
     ASSERT_TRUE(Session->Key(QStringLiteral("Tab")));
     if (EntryFirst.contains(question)) {
