@@ -144,6 +144,8 @@ TEST_F(UnderAScreenReader, APupilHearsEveryWindowWholeAndEveryScore) {
   ReadWholeWindow(QStringLiteral("the result window: read the whole window"), sentence + QStringList{QStringLiteral("Vége")});
   ASSERT_TRUE(Session->Key(QStringLiteral("space")));
   EXPECT_EQ(program.Process().WaitForExit(), 0) << program.Process().Ending().toStdString();
+  // Nothing is printed, also with a screen reader asking the program things.
+  EXPECT_EQ(program.Process().Process().readAllStandardError().toStdString(), "");
 }
 
 }  // namespace

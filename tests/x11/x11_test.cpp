@@ -148,6 +148,7 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
   ASSERT_TRUE(WaitUntilActive(*window)) << "the result window does not take the keys";
   ASSERT_TRUE(Session->Click(*window, Middle(ResultWindow.button)));
   EXPECT_EQ(program.Process().WaitForExit(), 0) << program.Process().Ending().toStdString();
+  EXPECT_EQ(program.Process().Process().readAllStandardError().toStdString(), "") << "a normal run prints nothing";
 
   // The box fits its text: a rejected answer's box ("nem jó válasz") is
   // as wide as an accepted answer's ("jó válasz") or wider, where the
