@@ -30,6 +30,10 @@ ensure_packages() {
 # What building the program needs, and the fonts it shows its texts in.
 build_packages=(cmake make g++ qt6-base-dev libjpeg62-turbo-dev libxcb1-dev libfontconfig-dev fonts-urw-base35 fonts-dejavu-core)
 
+# What making the Debian package needs besides: dpkg-buildflags and
+# dpkg-shlibdeps, and `file`, which CPack runs on every packaged file.
+package_packages=(dpkg-dev file)
+
 # Configures the build folder at the repository's root and builds `$@`.
 build() {
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_options[@]}" >/dev/null
@@ -59,8 +63,7 @@ test_packages=(
   speech-dispatcher
   imagemagick
   libjpeg-turbo-progs
-  dpkg-dev
-  file
+  "${package_packages[@]}"
   desktop-file-utils
   appstream
   devscripts

@@ -34,9 +34,9 @@ using display::Stop;
 // While the display is opened, Qt's warnings are held back: a fatal
 // message becomes our one line, with the last warning as its reason, and
 // exit status 1 instead of an abort. The plugin loader's notices (Qt 6.8
-// names a library it would need on any failure) are no reasons. Once the display is open, the held
-// warnings are passed on as Qt would have printed them; debugging output
-// asked for (QT_DEBUG_PLUGINS, QT_LOGGING_RULES) passes at once.
+// names a library it would need on any failure) are no reasons. Once the
+// display is open, the held messages are passed on as below; debugging
+// output asked for (QT_DEBUG_PLUGINS, QT_LOGGING_RULES) passes at once.
 struct HeldMessage {
   QtMsgType type;
   std::string category;
@@ -60,23 +60,34 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
     heldMessages.push_back({type, context.category ? context.category : "", message});
 }
 
+// Qt's notices, its information and warnings, are no errors of the program
+// and are not shown (such as the accessibility bridge's remarks on what a
+// screen reader asks of it), unless QT_LOGGING_RULES asks for Qt's
+// messages; critical and fatal messages are.
+void Show(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  static const bool asked = qEnvironmentVariableIsSet("QT_LOGGING_RULES");
+  if ((type == QtInfoMsg || type == QtWarningMsg) && !asked) return;
+  qtHandler(type, context, message);
+}
+
 void PassHeldMessages() {
   for (const HeldMessage& held : std::exchange(heldMessages, {})) {
     const QMessageLogContext context(nullptr, 0, nullptr, held.category.c_str());
-    qtHandler(held.type, context, held.text);
+    Show(held.type, context, held.text);
   }
 }
 
 [[noreturn]] void DisplayLost() { Stop("the connection to the display was lost"); }
 
 // Once the display is open, Qt's messages go out as Qt prints them, but
-// for the one that says the display has gone: Qt would go on to run the
-// program's static destructors on a window system that is no more.
+// for its notices and the one that says the display has gone: Qt would go
+// on to run the program's static destructors on a window system that is
+// no more.
 void RunMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtWarningMsg && (message.startsWith(QStringLiteral("The X11 connection broke")) ||
                                 message.startsWith(QStringLiteral("The Wayland connection broke"))))
     DisplayLost();
-  qtHandler(type, context, message);
+  Show(type, context, message);
 }
 
 // Xlib, which Qt's X platform also uses, ends the process on its own when

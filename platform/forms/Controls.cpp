@@ -25,9 +25,10 @@ void TControl::Show() {
 }
 
 void TControl::Hide() {
-  const bool hadFocus = widget_.window()->focusWidget() == &widget_;
+  // The window takes the focus first, so that Qt does not hand it on to
+  // the next control as the focused one hides.
+  if (widget_.window()->focusWidget() == &widget_) widget_.window()->setFocus(Qt::OtherFocusReason);
   widget_.hide();
-  if (hadFocus) widget_.window()->setFocus(Qt::OtherFocusReason);
 }
 
 void TControl::SetFocus() { widget_.setFocus(Qt::OtherFocusReason); }

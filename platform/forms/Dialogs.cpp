@@ -1,11 +1,14 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -20,6 +23,19 @@ namespace {
 // The frame of the last box the window manager framed, in screen pixels.
 std::optional<QMargins> knownBoxFrame;
 
+// How wide a box is at least, so that its title shows whole in its frame:
+// the title in a title bar's font at its largest (the window managers'
+// themes use 8 to 11 points, bold), with room on either side for three frame
+// buttons of 24 pixels, as a title stands centred between the buttons on its
+// left and those on its right.
+int TitleRoom(const QWidget& box) {
+  QFont font = box.font();
+  font.setBold(true);
+  font.setPixelSize(16);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(box.windowTitle()) + 2 * 3 * 24;
+}
+
 // A message box that stands centred on the available area of its window's
 // monitor, frame included. The last box's frame stands in for its own; the
 // first box's is asked for before it is mapped, and where the window
@@ -29,10 +45,23 @@ class CentredBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
 
+  // Once the handler that showed the box is done, the control that had its
+  // window's focus takes it again, if it is still shown.
+  void GiveBackFocus() {
+    QWidget* owner = parentWidget();
+    if (!owner || !ownerFocus_) return;
+    QTimer::singleShot(0, owner, [owner, focus = ownerFocus_] {
+      if (focus && focus->isVisible() && owner->focusWidget() == owner) focus->setFocus(Qt::OtherFocusReason);
+    });
+  }
+
  protected:
   bool event(QEvent* event) override {
     const bool handled = QMessageBox::event(event);
-    if (event->type() == QEvent::WindowActivate) screen_reader::Activated(*this, text());
+    if (event->type() == QEvent::WindowActivate) {
+      HoldOwnerFocus();
+      screen_reader::Activated(*this, text());
+    }
     return handled;
   }
 
@@ -59,8 +88,20 @@ class CentredBox : public QMessageBox {
     setGeometry(QRect(placement::Client(placement::Centred(outer, monitor), frame, monitor).topLeft(), size()));
   }
 
+  // While the box is up, its window's focus is on the window itself, so
+  // that the window, active again as the box closes (Qt may handle that
+  // before the box returns), gives it to no control that the handler may
+  // hide then, such as "Kész": a screen reader would present that control.
+  void HoldOwnerFocus() {
+    QWidget* owner = parentWidget();
+    if (!owner || ownerFocus_ || owner->focusWidget() == owner) return;
+    ownerFocus_ = owner->focusWidget();
+    owner->setFocus(Qt::OtherFocusReason);
+  }
+
   QMargins centredWith_;
   std::unique_ptr<window_frame::Report> report_;
+  QPointer<QWidget> ownerFocus_;
 };
 
 // The window a box speaks of: the active one, or where no window has the
@@ -96,11 +137,14 @@ void ShowBox(std::string_view text, QMessageBox::Icon icon) {
   auto* ok = qobject_cast<QPushButton*>(box.button(QMessageBox::Ok));
   ok->setText(QStringLiteral("OK"));
   ok->setIcon(QIcon());
+  // Wide enough for its title; the box sizes itself again as it is shown.
+  box.findChild<QDialogButtonBox*>()->setMinimumWidth(TitleRoom(box));
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
   // The window that was active before takes the input again.
   if (owner && owner->isVisible()) owner->activateWindow();
+  box.GiveBackFocus();
 }
 
 }  // namespace

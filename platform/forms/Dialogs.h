@@ -4,7 +4,8 @@
 
 // The standard message box: the text, one "OK" button that Enter and
 // Escape also press, no icon, centred on the monitor of the active window,
-// whose box it is; modal for the whole application. Returns once the user
+// whose box it is; modal for the whole application; wide enough for its
+// title to show whole in the window manager's frame. Returns once the user
 // has closed it.
 void ShowMessage(std::string_view text);
 

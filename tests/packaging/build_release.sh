@@ -17,9 +17,7 @@ stamp=$release_dir/source-date-epoch
 mkdir -p "$release_dir"
 echo "$SOURCE_DATE_EPOCH" > "$stamp"
 
-cmake -S "$source_dir" -B "$release_dir" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
-cmake --build "$release_dir" --parallel 2
-rm -rf "$release_dir/stage" "$release_dir"/*.deb
-DESTDIR="$release_dir/stage" cmake --install "$release_dir"
-(cd "$release_dir" && cpack -G DEB)
+# The package is made by the command the README gives.
+bash "$source_dir/scripts/package.sh" "$release_dir" -DCMAKE_INSTALL_PREFIX=/usr
+rm -rf "$release_dir/stage"
+DESTDIR="$release_dir/stage" cmake --install "$release_dir" >/dev/null

@@ -1,7 +1,9 @@
 #!/bin/bash
 # The installed AppStream file is valid without any remark, names the
-# installed menu entry, has a screenshot and an OARS content rating, and its
-# newest release is the changelog's newest entry.
+# installed menu entry, has an OARS content rating, and its newest release
+# is the changelog's newest entry. It names no web address: the project has
+# none, and the validator checks any it finds only with a network, which
+# this test does without.
 # Usage: metainfo.sh STAGE CHANGELOG
 set -euo pipefail
 stage=$1 changelog=$2
@@ -9,14 +11,16 @@ metainfo=$stage/usr/share/metainfo/org.example.szamitogep.metainfo.xml
 
 # The developer is named as AppStream 1.0 says (<developer>); the 0.16 of
 # Debian 12 knows only the older <developer_name>, and that one remark of
-# its is let pass.
+# its is let pass. AppStream 1.0 warns of a missing home page, which the
+# project does not have: that warning counts as a pedantic hint only.
 validate() {
   local output
-  output=$(appstreamcli "$@" --no-net --strict 2>&1) && return 0
   if appstreamcli --version | grep -q 'version: 0\.'; then
+    output=$(appstreamcli "$@" --no-net --strict 2>&1) && return 0
     ! grep -E '^[EWIP]: ' <<<"$output" | grep -v ': unknown-tag developer$' || { echo "$output" >&2; return 1; }
     return 0
   fi
+  output=$(appstreamcli "$@" --no-net --strict --override=url-homepage-missing=pedantic 2>&1) && return 0
   echo "$output" >&2
   return 1
 }
@@ -24,7 +28,7 @@ validate validate "$metainfo"
 # the tree check also finds the desktop entry the metainfo launches
 validate validate-tree "$stage/usr"
 
-grep -q '<screenshot type="default">' "$metainfo" || { echo "metainfo: no screenshot" >&2; exit 1; }
+! grep -nE '[a-z]+://' "$metainfo" || { echo "metainfo: names a web address" >&2; exit 1; }
 grep -q '<content_rating type="oars-' "$metainfo" || { echo "metainfo: no content rating" >&2; exit 1; }
 
 # the newest release comes first

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -180,6 +182,32 @@ std::vector<QRect> BoxFrames(unsigned long box, bool& movedWhenActive) {
   return frames;
 }
 
+// The least width of a box's frame that shows its title whole, whatever the
+// window manager: the title in a title bar's font at the largest the rows'
+// themes use (DejaVu Sans Bold at 15 pixels, some 11 points), with room for
+// two frame buttons of 24 pixels on either side, as a title is centred
+// between the buttons on its left (a menu or an icon) and on its right.
+qreal TitleRoom() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setBold(true);
+  font.setPixelSize(15);
+  return (QFontMetricsF(font).horizontalAdvance(BoxTitle) + 2 * 2 * 24) * Session->Scale();
+}
+
+// What a dialog's frame offers: to close it, never to maximise it, nor to
+// minimise it but where the window manager offers that for every dialog.
+// Where the window manager tells none, nothing is checked.
+void CheckAllowedActions(unsigned long box, const QString& shotName) {
+  const std::optional<QStringList> actions = Session->AllowedActions(box);
+  Note(QStringLiteral("box %1: allowed actions %2").arg(shotName, actions ? actions->join(' ') : QStringLiteral("not told")));
+  if (!actions) return;
+  EXPECT_TRUE(actions->contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions->join(' ').toStdString();
+  QStringList refused{QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"), QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")};
+  if (!Session->Manager().minimisesDialogs) refused << QStringLiteral("_NET_WM_ACTION_MINIMIZE");
+  for (const QString& action : refused)
+    EXPECT_FALSE(actions->contains(action)) << "the verdict box's frame offers " << action.toStdString();
+}
+
 }  // namespace
 
 std::optional<QImage> AnswerBox(Program& program, unsigned long window, Dismiss way, const QString& shotName) {
@@ -203,7 +231,12 @@ std::optional<QImage> AnswerBox(Program& program, unsigned long window, Dismiss 
   EXPECT_FALSE(movedWhenActive) << "the verdict box moved after it had taken the keys: " << seen.join(' ').toStdString();
   EXPECT_LE(std::abs(centre.x() - Centre(area).x()), 2.0) << "box frame " << Text(frames.back()) << ", work area " << Text(area);
   EXPECT_LE(std::abs(centre.y() - Centre(area).y()), 2.0) << "box frame " << Text(frames.back()) << ", work area " << Text(area);
+  EXPECT_GE(frames.back().width(), TitleRoom()) << "the verdict box is too narrow for its title: frame " << Text(frames.back());
+  CheckAllowedActions(*box, shotName);
   const QImage look = SettledShot(*box, shotName);
+  // The box with its frame and title, where the screen can be read.
+  if (const QImage framed = Session->CaptureScreen(frames.back()); !framed.isNull())
+    framed.save(ArtifactPath(shotName + QStringLiteral("-framed")));
   const QSize client = (QSizeF(Session->Client(*box).value_or(QRect()).size()) / Session->Scale()).toSize();
   switch (way) {
     case Dismiss::Enter: Session->Key(QStringLiteral("Return")); break;

@@ -34,7 +34,11 @@ WindowManager WithAProjectorOnTheRight(WindowManager row) {
   return row;
 }
 
-WindowManager Openbox() { return Row(QStringLiteral("openbox"), QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}); }
+WindowManager Openbox() {
+  WindowManager row = Row(QStringLiteral("openbox"), QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+  row.minimisesDialogs = true;
+  return row;
+}
 
 WindowManager Xfwm4() { return Row(QStringLiteral("xfwm4"), QStringLiteral("xfwm4"), {QStringLiteral("--compositor=off")}); }
 
@@ -53,6 +57,7 @@ WindowManager KWin(const QString& name, const QString& decoration) {
   WindowManager row = Row(name, QStringLiteral("kwin_x11"), {QStringLiteral("--replace")});
   row.environment = {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("KWIN_COMPOSE=N")};
   row.kwinrc = QStringLiteral("[org.kde.kdecoration2]\n") + decoration;
+  row.minimisesDialogs = true;
   // Plasma 6's shortcut service, which KWin binds Alt+F4 through, comes
   // only as a service of the user's systemd session; Plasma 5's the bus
   // starts on demand.
@@ -69,6 +74,7 @@ WindowManager KWinOnWayland() {
   row.environment = {QStringLiteral("KWIN_COMPOSE=Q")};
   row.kwinrc = QStringLiteral("[org.kde.kdecoration2]\n") + BreezeDecoration;
   row.compositor = true;
+  row.minimisesDialogs = true;
   // The installed kwin_wayland carries a file capability (cap_sys_resource
   // in Plasma 5, cap_sys_nice in 6), and exec fails with EPERM in a
   // container whose bounding set lacks it; a plain copy has none and runs

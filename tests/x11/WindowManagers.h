@@ -30,6 +30,10 @@ struct WindowManager {
   // Run from a plain copy of the program in the session's home: the
   // installed file carries a capability that a container may refuse.
   bool copied = false;
+  // Offers to minimise every dialog, whatever its hints ask: openbox lets
+  // no Motif hint take a button away, KWin takes the Motif hints' minimise
+  // for bogus and minimises a dialog with the window it belongs to.
+  bool minimisesDialogs = false;
   QSize screen{1024, 768};
   // Its monitors, where it is split into several.
   std::vector<Monitor> monitors;

@@ -433,13 +433,21 @@ std::optional<QRect> XSession::FrameWindow(unsigned long window) const {
   }
 }
 
+// The atoms of a list property; none where the window has no such property.
+std::optional<QStringList> XSession::Atoms(unsigned long window, const QString& property) const {
+  const QString report = QString::fromUtf8(Run(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(window), property}).output);
+  if (!report.contains('=')) return std::nullopt;
+  QStringList atoms = report.section('=', 1).split(',', Qt::SkipEmptyParts);
+  for (QString& atom : atoms) atom = atom.trimmed();
+  return atoms;
+}
+
 QStringList XSession::States(unsigned long window) const {
-  const QString report = QString::fromUtf8(
-      Run(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(window), QStringLiteral("_NET_WM_STATE")}).output);
-  if (!report.contains('=')) return {};
-  QStringList states = report.section('=', 1).split(',', Qt::SkipEmptyParts);
-  for (QString& state : states) state = state.trimmed();
-  return states;
+  return Atoms(window, QStringLiteral("_NET_WM_STATE")).value_or(QStringList());
+}
+
+std::optional<QStringList> XSession::AllowedActions(unsigned long window) const {
+  return Atoms(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
 }
 
 unsigned long XSession::ActiveWindow() const {
@@ -532,14 +540,14 @@ QImage XSession::Capture(unsigned long window) const {
 
 QImage XSession::CaptureScreen(unsigned long window) const {
   const std::optional<QRect> client = Client(window);
-  if (!client || manager_->compositor) return {};
+  return client ? CaptureScreen(*client) : QImage();
+}
+
+QImage XSession::CaptureScreen(const QRect& area) const {
+  if (manager_->compositor) return {};
   const ToolResult shot = Run(QStringLiteral("import"),
                               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
-                               QStringLiteral("%1x%2+%3+%4")
-                                   .arg(client->width())
-                                   .arg(client->height())
-                                   .arg(client->x())
-                                   .arg(client->y()),
+                               QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()),
                                QStringLiteral("ppm:-")});
   return QImage::fromData(shot.output).convertToFormat(QImage::Format_RGB32);
 }

@@ -56,6 +56,9 @@ class XSession {
   std::optional<QRect> Client(unsigned long window) const;
   // The window's _NET_WM_STATE, such as "_NET_WM_STATE_MAXIMIZED_VERT".
   QStringList States(unsigned long window) const;
+  // What its frame offers (_NET_WM_ALLOWED_ACTIONS), such as
+  // "_NET_WM_ACTION_CLOSE"; none where the window manager does not say.
+  std::optional<QStringList> AllowedActions(unsigned long window) const;
   unsigned long ActiveWindow() const;
   // Waits until the client of `window` has handled every event that reached
   // it before now: a client answers the window manager's ping
@@ -64,9 +67,10 @@ class XSession {
   // What the window's client area shows. (A rootless Xwayland has no
   // image of its root window.)
   QImage Capture(unsigned long window) const;
-  // What the screen shows where the window's client area is; a null image
-  // where the screen cannot be read (a rootless Xwayland).
+  // What the screen shows where the window's client area is, or in `area`;
+  // a null image where the screen cannot be read (a rootless Xwayland).
   QImage CaptureScreen(unsigned long window) const;
+  QImage CaptureScreen(const QRect& area) const;
 
   bool Type(const QString& text) const;
   bool Key(const QString& keys) const;
@@ -95,6 +99,7 @@ class XSession {
   bool WindowManagerReady() const;
   bool ManagesAWindow() const;
   bool NoKeyDown() const;
+  std::optional<QStringList> Atoms(unsigned long window, const QString& property) const;
   QString Log(const QString& name) const { return home_.filePath(name + QStringLiteral(".log")); }
   bool Fail(const QString& failure);
 

@@ -113,7 +113,10 @@ TEST_F(UnderAScreenReader, APupilHearsEveryWindowWholeAndEveryScore) {
     ASSERT_TRUE(Session->Key(QStringLiteral("Return")));
     ASSERT_TRUE(program.WaitUntilNoBox());
     score += right ? 1 : 0;
-    Hear(step + QStringLiteral("the box is closed"), {Title(designed), Score(score)});
+    const QStringList closed = Hear(step + QStringLiteral("the box is closed"), {Title(designed), Score(score)});
+    // "Kész" is hidden by then, and the focus is on the window itself.
+    EXPECT_FALSE(closed.join(' ').contains(QStringLiteral("Kész"))) << step.toStdString() << "the hidden Kész is said: "
+                                                                    << closed.join(QStringLiteral(" | ")).toStdString();
 
     ASSERT_TRUE(Session->Key(QStringLiteral("Tab")));
     if (EntryFirst.contains(question)) {
@@ -141,6 +144,8 @@ TEST_F(UnderAScreenReader, APupilHearsEveryWindowWholeAndEveryScore) {
   ReadWholeWindow(QStringLiteral("the result window: read the whole window"), sentence + QStringList{QStringLiteral("Vége")});
   ASSERT_TRUE(Session->Key(QStringLiteral("space")));
   EXPECT_EQ(program.Process().WaitForExit(), 0) << program.Process().Ending().toStdString();
+  // Nothing is printed, also with a screen reader asking the program things.
+  EXPECT_EQ(program.Process().Process().readAllStandardError().toStdString(), "");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The installed program on a real X server, driven with X input events,
 // under each window manager of the table (SZAMITOGEP_TEST_WM).
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -148,12 +148,14 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
   ASSERT_TRUE(WaitUntilActive(*window)) << "the result window does not take the keys";
   ASSERT_TRUE(Session->Click(*window, Middle(ResultWindow.button)));
   EXPECT_EQ(program.Process().WaitForExit(), 0) << program.Process().Ending().toStdString();
+  EXPECT_EQ(program.Process().Process().readAllStandardError().toStdString(), "") << "a normal run prints nothing";
 
-  // The box fits its text: every rejected answer's box ("nem jó válasz")
-  // is wider than every accepted answer's ("jó válasz").
+  // The box fits its text: a rejected answer's box ("nem jó válasz") is
+  // as wide as an accepted answer's ("jó válasz") or wider, where the
+  // title does not ask for more room than either text.
   ASSERT_FALSE(acceptedWidths.empty());
   ASSERT_FALSE(rejectedWidths.empty());
-  EXPECT_GT(std::ranges::min(rejectedWidths), std::ranges::max(acceptedWidths));
+  EXPECT_GE(std::ranges::min(rejectedWidths), std::ranges::max(acceptedWidths));
 }
 
 // Places and sizes only, for the row at twice the scale, where the
@@ -205,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, ClosingThroughTheWindowManager,
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
+  // For the fonts of the checks only: the test shows no window of its own.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
