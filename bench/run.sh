@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 
-ensure_packages "${build_packages[@]}" libx11-dev libxdamage-dev libxtst-dev xvfb openbox time qt6-gtk-platformtheme
+ensure_packages "${build_packages[@]}" "${package_packages[@]}" libx11-dev libxdamage-dev libxtst-dev xvfb openbox time qt6-gtk-platformtheme
 runs=${RUNS:-20}
 bin="$root/build-bench"
 

@@ -1,8 +1,19 @@
 #include "Processes.h"
 
+#include <cstdio>
+
 namespace {
 
 int Milliseconds(std::chrono::milliseconds limit) { return static_cast<int>(limit.count()); }
+
+// A failed tool's complaint, once while it repeats: a tool polled while the
+// display is gone would otherwise bury the test's own report.
+void ReportFailure(const QByteArray& errors) {
+  static QByteArray last;
+  if (errors.isEmpty() || errors == last) return;
+  last = errors;
+  std::fwrite(errors.constData(), 1, static_cast<size_t>(errors.size()), stderr);
+}
 
 }  // namespace
 
@@ -10,7 +21,6 @@ ToolResult RunTool(const QString& program, const QStringList& arguments,
                    const QProcessEnvironment& environment, std::chrono::milliseconds limit) {
   QProcess process;
   process.setProcessEnvironment(environment);
-  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process.start(program, arguments);
   ToolResult result;
   if (!process.waitForStarted(Milliseconds(limit))) return result;
@@ -22,6 +32,7 @@ ToolResult RunTool(const QString& program, const QStringList& arguments,
   }
   result.status = process.exitCode();
   result.output = process.readAllStandardOutput();
+  if (!result.Succeeded()) ReportFailure(process.readAllStandardError());
   return result;
 }
 

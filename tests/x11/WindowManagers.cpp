@@ -71,7 +71,8 @@ WindowManager KWinOnWayland() {
   WindowManager row = Row(QStringLiteral("kwin-wayland"), QStringLiteral("kwin_wayland"),
                           {QStringLiteral("--virtual"), QStringLiteral("--xwayland"), QStringLiteral("--width"),
                            QStringLiteral("1024"), QStringLiteral("--height"), QStringLiteral("768")});
-  row.environment = {QStringLiteral("KWIN_COMPOSE=Q")};
+  // Its log says why an Xwayland ended, and Xwayland's own last words.
+  row.environment = {QStringLiteral("KWIN_COMPOSE=Q"), QStringLiteral("QT_LOGGING_RULES=kwin_xwl.debug=true")};
   row.kwinrc = QStringLiteral("[org.kde.kdecoration2]\n") + BreezeDecoration;
   row.compositor = true;
   row.minimisesDialogs = true;

@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -44,7 +46,7 @@ QString Tail(const QString& log) {
   QFile file(log);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-  return lines.mid(std::max<qsizetype>(0, lines.size() - 5)).join(QStringLiteral(" | "));
+  return lines.mid(std::max<qsizetype>(0, lines.size() - 10)).join(QStringLiteral(" | "));
 }
 
 // The program and arguments of a running process.
@@ -334,6 +336,13 @@ bool XSession::TakeXwayland() {
 }
 
 bool XSession::StartCompositor() {
+  // Xvfb makes the folder of X sockets where it is missing; KWin does not,
+  // and then gives no display (as in a fresh /tmp before any Xvfb row).
+  const char* sockets = "/tmp/.X11-unix";
+  if (::mkdir(sockets, 01777) == 0)
+    ::chmod(sockets, 01777);  // past the umask, as Xvfb leaves it
+  else if (errno != EEXIST)
+    return Fail(QStringLiteral("cannot make ") + QString::fromLatin1(sockets));
   if (!StartManager()) return false;
   const auto named = [&] {
     if (TakeXwayland()) return true;
