@@ -18,7 +18,6 @@ add_custom_command(OUTPUT ${qt_names}
                            -DINCLUDE_DIRS=${escaped_include_dirs} -DOUTPUT=${qt_names}
                            -P ${CMAKE_CURRENT_LIST_DIR}/QtNames.cmake
                    DEPENDS ${qt_library_files} ${CMAKE_CURRENT_LIST_DIR}/QtNames.cmake
-                           ${CMAKE_CURRENT_LIST_DIR}/SymbolNames.cmake
                    COMMENT "Listing the names Qt defines" VERBATIM)
 add_custom_target(qt_names DEPENDS ${qt_names})
 

@@ -9,7 +9,20 @@
 # Says each fault on a line of its own, FILE:LINE or OBJECT: SYMBOL, in
 # order, and fails.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/SymbolNames.cmake)
+# The name a demangled symbol begins with: its outermost class or
+# namespace, or the function itself, past what the demangler puts before it
+# ("vtable for ", a template function's return type).
+function(leading_name result symbol)
+  string(REGEX REPLACE "^((construction )?vtable for |VTT for |typeinfo (name )?for |guard variable for |(non-)?virtual thunk to )+"
+         "" symbol "${symbol}")
+  if(symbol MATCHES "^([A-Za-z_][A-Za-z0-9_]* )?([A-Za-z_][A-Za-z0-9_]*)(::|<|\\()")
+    set(${result} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  elseif(symbol MATCHES "^[A-Za-z_][A-Za-z0-9_]*")
+    set(${result} "${CMAKE_MATCH_0}" PARENT_SCOPE)
+  else()
+    set(${result} "" PARENT_SCOPE)
+  endif()
+endfunction()
 
 # Whether one of Qt's include folders holds the header that `include` names.
 function(is_qt_header result include)
@@ -53,7 +66,7 @@ foreach(object IN LISTS OBJECTS)
   string(REGEX MATCHALL "[^\n]+" symbols "${symbols}")
   list(SORT symbols)
   foreach(symbol IN LISTS symbols)
-    leading_names(name "${symbol}")
+    leading_name(name "${symbol}")
     if(name IN_LIST qt_names)
       string(REGEX REPLACE " [A-Za-z][ 0-9a-f]*$" "" symbol "${symbol}")
       list(APPEND faults "${object}: uses Qt's ${symbol}")
