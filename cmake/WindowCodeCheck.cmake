@@ -1,35 +1,75 @@
 # Refuses window code that reaches Qt past the platform: run with
-#   cmake -DNM=nm -DSOURCES="a.cpp;a.h" -DOBJECTS="a.o" -P WindowCodeCheck.cmake
-# A source may include no Qt header, and an object file may name no Qt
-# function or class (neither call one nor hold a copy of an inline one).
+#   cmake -DNM=nm -DSOURCES="a.cpp;a.h" -DOBJECTS="a.o" -DQT_INCLUDE_DIRS="qt6;qt6/QtCore;..."
+#         -DQT_NAMES=qt-names.txt -P WindowCodeCheck.cmake
+# A source may include no header that Qt's include folders hold (<QTimer>,
+# <QtCore/QTimer>, <qtimer.h>), and an object file may name nothing Qt
+# defines (QtNames.cmake): neither call a Qt function nor hold a copy of an
+# inline one. Its own names and the standard library's pass, whatever letter
+# they begin with (<queue>, Question::Number()).
 # Says each fault on a line of its own, FILE:LINE or OBJECT: SYMBOL, in
 # order, and fails.
 cmake_minimum_required(VERSION 3.25)
+# The name a demangled symbol begins with: its outermost class or
+# namespace, or the function itself, past what the demangler puts before it
+# ("vtable for ", a template function's return type).
+function(leading_name result symbol)
+  string(REGEX REPLACE "^((construction )?vtable for |VTT for |typeinfo (name )?for |guard variable for |(non-)?virtual thunk to )+"
+         "" symbol "${symbol}")
+  if(symbol MATCHES "^([A-Za-z_][A-Za-z0-9_]* )?([A-Za-z_][A-Za-z0-9_]*)(::|<|\\()")
+    set(${result} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  elseif(symbol MATCHES "^[A-Za-z_][A-Za-z0-9_]*")
+    set(${result} "${CMAKE_MATCH_0}" PARENT_SCOPE)
+  else()
+    set(${result} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Whether one of Qt's include folders holds the header that `include` names.
+function(is_qt_header result include)
+  foreach(folder IN LISTS QT_INCLUDE_DIRS)
+    if(EXISTS "${folder}/${include}" AND NOT IS_DIRECTORY "${folder}/${include}")
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${result} FALSE PARENT_SCOPE)
+endfunction()
+
 set(faults "")
 foreach(source IN LISTS SOURCES)
   file(STRINGS "${source}" lines)
+  get_filename_component(source_folder "${source}" DIRECTORY)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
-    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<((Q|q)[^>]*)>")
-      list(APPEND faults "${source}:${number}: includes Qt's header <${CMAKE_MATCH_1}>")
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*(<([^>]*)>|\"([^\"]*)\")")
+      set(include "${CMAKE_MATCH_2}${CMAKE_MATCH_3}")
+      is_qt_header(qt "${include}")
+      # A quoted name is first looked for beside the source.
+      if(qt AND NOT (CMAKE_MATCH_3 AND EXISTS "${source_folder}/${include}"))
+        list(APPEND faults "${source}:${number}: includes Qt's header ${CMAKE_MATCH_1}")
+      endif()
     endif()
   endforeach()
 endforeach()
 
+file(STRINGS "${QT_NAMES}" qt_names)
+# Every object that includes Qt's headers, the platform's too, names the
+# version tag, which holds no code.
+list(REMOVE_ITEM qt_names qt_version_tag)
 foreach(object IN LISTS OBJECTS)
   execute_process(COMMAND "${NM}" --demangle --portability "${object}" OUTPUT_VARIABLE symbols
                   RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "${NM} cannot read ${object}")
   endif()
-  string(REPLACE "\n" ";" symbols "${symbols}")
+  string(REGEX MATCHALL "[^\n]+" symbols "${symbols}")
   list(SORT symbols)
   foreach(symbol IN LISTS symbols)
-    # A Qt class's or namespace's member, or one of Qt's global functions.
-    if(symbol MATCHES "^((Q[A-Za-z0-9_]*|qt_[A-Za-z0-9_]*)(::|<)|q[A-Z][A-Za-z0-9_]*\\()")
-      string(REGEX REPLACE " [A-Za-z] .*$" "" name "${symbol}")
-      list(APPEND faults "${object}: uses Qt's ${name}")
+    leading_name(name "${symbol}")
+    if(name IN_LIST qt_names)
+      string(REGEX REPLACE " [A-Za-z][ 0-9a-f]*$" "" symbol "${symbol}")
+      list(APPEND faults "${object}: uses Qt's ${symbol}")
     endif()
   endforeach()
 endforeach()

@@ -9,7 +9,7 @@ release_dir=$(realpath -m "${1:-$root/build-release}")
 shift $(($# > 0 ? 1 : 0))
 
 ensure_packages "${build_packages[@]}" "${package_packages[@]}"
-cmake -S "$root" -B "$release_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" >/dev/null
+cmake -S "$root" --preset release -B "$release_dir" "$@" >/dev/null
 cmake --build "$release_dir" -j "$(nproc)"
 rm -f "$release_dir"/*.deb
 (cd "$release_dir" && cpack -G DEB >/dev/null)

@@ -34,19 +34,28 @@ build_packages=(cmake make g++ qt6-base-dev libjpeg62-turbo-dev libxcb1-dev libf
 # dpkg-shlibdeps, and `file`, which CPack runs on every packaged file.
 package_packages=(dpkg-dev file)
 
-# Configures the build folder at the repository's root and builds `$@`.
+# What the quick loop needs besides: the tests on Qt's offscreen platform.
+quick_packages=(libgtest-dev)
+
+# What building and the quick loop (scripts/quick.sh) need.
+ensure_quick_packages() {
+  ensure_packages "${build_packages[@]}" "${quick_packages[@]}"
+}
+
+# Configures build/ with the preset `dev` of CMakePresets.json, the options
+# in `cmake_options` given after it, and builds `$@`.
 build() {
-  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_options[@]}" >/dev/null
+  cmake -S "$root" --preset dev "${cmake_options[@]}" >/dev/null
   cmake --build "$root/build" -j "$(nproc)" "$@"
 }
 
-# What the tests need besides: the X server and the helpers of the x11
+# What all the tests need besides: the X server and the helpers of the x11
 # rows, the screen reader and its speech server for the reader tests, the
 # packaging checks, memcheck, the fuzzers' clang and the load of
 # scripts/load-rounds.sh. The window
 # managers come from the rows' list, tests/x11/window-managers.txt.
 test_packages=(
-  libgtest-dev
+  "${quick_packages[@]}"
   xvfb
   dbus-daemon
   dbus-bin

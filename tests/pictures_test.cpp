@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <string_view>
 
 #include "Application.h"
 #include "JPEGImage.h"
@@ -136,7 +137,14 @@ TEST(Picture, LoadingReadsTheHeaderOnly) {
 
 // djpeg from the same libjpeg, run now: the floating-point IDCT differs
 // between builds, so no stored decode would do.
-TEST(Picture, DecodesExactlyAsDjpegWithTheFloatingPointIdct) {
+class PictureAsDjpeg : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::string_view(DJPEG_PATH).empty()) GTEST_SKIP() << "djpeg was not found when the build was configured";
+  }
+};
+
+TEST_F(PictureAsDjpeg, DecodesExactlyWithTheFloatingPointIdct) {
   for (int q = 1; q <= 11; ++q) {
     TJPEGImage picture(Embedded(q));
     const QImage& bitmap = picture.Bitmap();
@@ -145,7 +153,7 @@ TEST(Picture, DecodesExactlyAsDjpegWithTheFloatingPointIdct) {
   }
 }
 
-TEST(Picture, OnAPaletteDisplayIsReducedTo236ColoursWithDithering) {
+TEST_F(PictureAsDjpeg, OnAPaletteDisplayIsReducedTo236ColoursWithDithering) {
   TJPEGImage::SetPaletteDisplay(true);
   for (int q : {1, 7, 10}) {
     TJPEGImage picture(Embedded(q));

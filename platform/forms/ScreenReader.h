@@ -6,8 +6,9 @@ class QWidget;
 
 // What a screen reader is told of the windows beyond what Qt tells it, so
 // that it presents a window whole when it comes up and reads every text of
-// it on request. Nothing of it is done, or costs anything, while no
-// assistive technology listens.
+// it on request. The description is kept up whether or not assistive
+// technology listens (Describe runs on every caption change); the
+// announcements and the visible states are sent only while it does.
 namespace screen_reader {
 
 // The accessible names of the controls that show no text of their own.

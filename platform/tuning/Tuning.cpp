@@ -16,7 +16,8 @@
 // What each measure gains, from `bash bench/run.sh --tuning` on Xvfb with
 // openbox (medians; the program with that one measure off against the
 // program as it is, taking turns; start-up and steps 12 runs, memory 8, the
-// peak of one offscreen run of the quiz). The bench's noise is about 3 %
+// peak of one offscreen run of the quiz), measured on the program of commit
+// b021feced45f, which wrote these figures. The bench's noise is about 3 %
 // for a step, 5 % for the start-up and 150 KiB for memory.
 //
 // Taken out, as it gained nothing above that noise: each control's font

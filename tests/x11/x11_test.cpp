@@ -1,4 +1,4 @@
-// The installed program on a real X server, driven with X input events,
+// The build's program on a real X server, driven with X input events,
 // under each window manager of the table (SZAMITOGEP_TEST_WM).
 #include <QGuiApplication>
 #include <algorithm>
@@ -158,8 +158,9 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
   EXPECT_GE(std::ranges::min(rejectedWidths), std::ranges::max(acceptedWidths));
 }
 
-// Places and sizes only, for the row at twice the scale, where the
-// pictures are scaled up and no longer match the decoded ones.
+// Places and sizes only, for every row at a scale (tests/x11/CMakeLists.txt
+// runs this test alone there), where the pictures are scaled and no longer
+// match the decoded ones.
 TEST_F(OnX, EveryWindowAndVerdictBoxStandsInItsPlace) {
   Program program;
   const std::optional<unsigned long> window = GoToWindow(program, std::size(QuestionWindows) + 1);
