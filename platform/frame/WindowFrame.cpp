@@ -112,10 +112,7 @@ void Protocol::Dropped(const QWidget& window) {
 }
 
 std::unique_ptr<Report> Protocol::Watch(const QWidget& window, std::function<void(QMargins)> framed) {
-  return std::unique_ptr<Report>(new Report(window, [this, framed = std::move(framed)](QMargins frame) {
-    windows_ = frame;
-    framed(frame);
-  }));
+  return Keeping(windows_, window, std::move(framed));
 }
 
 QMargins Protocol::ExpectedForBox(QWidget& box) {
@@ -125,8 +122,13 @@ QMargins Protocol::ExpectedForBox(QWidget& box) {
 }
 
 std::unique_ptr<Report> Protocol::WatchBox(const QWidget& box, std::function<void(QMargins)> framed) {
-  return std::unique_ptr<Report>(new Report(box, [this, framed = std::move(framed)](QMargins frame) {
-    boxes_ = frame;
+  return Keeping(boxes_, box, std::move(framed));
+}
+
+std::unique_ptr<Report> Protocol::Keeping(std::optional<QMargins>& known, const QWidget& window,
+                                          std::function<void(QMargins)> framed) {
+  return std::unique_ptr<Report>(new Report(window, [&known, framed = std::move(framed)](QMargins frame) {
+    known = frame;
     framed(frame);
   }));
 }

@@ -99,6 +99,9 @@ class Protocol {
  private:
   Protocol();
   ~Protocol();
+  // A report whose frame is kept in `known` before `framed` is told it.
+  static std::unique_ptr<Report> Keeping(std::optional<QMargins>& known, const QWidget& window,
+                                         std::function<void(QMargins)> framed);
 
   std::optional<QMargins> windows_;
   std::optional<QMargins> boxes_;

@@ -6,16 +6,14 @@ class QWidget;
 
 // What a screen reader is told of the windows beyond what Qt tells it, so
 // that it presents a window whole when it comes up and reads every text of
-// it on request. Nothing of it is done, or costs anything, while no
-// assistive technology listens.
+// it on request. The announcements and signals go out only while an
+// assistive technology listens; a window's description is kept whenever
+// its captions change, for Qt to give when asked.
 namespace screen_reader {
 
 // The accessible names of the controls that show no text of their own.
 inline constexpr const char* EntryName = "Válasz";
 inline constexpr const char* PictureName = "Kép";
-
-// Picture boxes are images to assistive technology, with PictureName.
-void Install();
 
 // The window's texts, its labels' captions in reading order (by line from
 // the top, each line from the left), become its accessible description,
