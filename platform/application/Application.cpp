@@ -16,7 +16,6 @@
 #include "Graphics.h"
 #include "JPEGImage.h"
 #include "QtSide.h"
-#include "ScreenReader.h"
 #include "Tuning.h"
 
 // Calls `painted` once, after the window's first paint has gone out to the
@@ -65,7 +64,7 @@ void TApplication::Initialize() {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStringLiteral("Fusion"));
   RegisterFontSubstitutes();
-  screen_reader::Install();
+  PictureBox::MakeAccessible();
   TJPEGImage::SetPaletteDisplay(QGuiApplication::primaryScreen()->depth() <= 8);
 }
 

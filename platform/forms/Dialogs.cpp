@@ -11,17 +11,12 @@
 #include <QTimer>
 
 #include <memory>
-#include <optional>
 
-#include "Forms.h"
 #include "Placement.h"
 #include "ScreenReader.h"
 #include "WindowFrame.h"
 
 namespace {
-
-// The frame of the last box the window manager framed, in screen pixels.
-std::optional<QMargins> knownBoxFrame;
 
 // How wide a box is at least, so that its title shows whole in its frame:
 // the title in a title bar's font at its largest (the window managers'
@@ -37,10 +32,8 @@ int TitleRoom(const QWidget& box) {
 }
 
 // A message box that stands centred on the available area of its window's
-// monitor, frame included. The last box's frame stands in for its own; the
-// first box's is asked for before it is mapped, and where the window
-// manager does not answer, the windows' stands in. The box is centred again
-// once if the real frame differs.
+// monitor, frame included, with the frame the window frame protocol expects
+// for it; centred again once if the real frame differs.
 class CentredBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -68,11 +61,9 @@ class CentredBox : public QMessageBox {
   // Sent after the box has sized itself to its text and before it is mapped.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    Centre(knownBoxFrame ? *knownBoxFrame
-                         : window_frame::Requested(*this).value_or(
-                               TForm::KnownFrame().value_or(TForm::NominalFrame)));
-    report_ = std::make_unique<window_frame::Report>(*this, [this](QMargins frame) {
-      knownBoxFrame = frame;
+    window_frame::Protocol& frames = window_frame::Protocol::Instance();
+    Centre(frames.ExpectedForBox(*this));
+    report_ = frames.WatchBox(*this, [this](QMargins frame) {
       if (frame != centredWith_) Centre(frame);
     });
   }
@@ -82,7 +73,7 @@ class CentredBox : public QMessageBox {
     centredWith_ = frame;
     const QWidget* judged = parentWidget();
     const placement::Monitor monitor = placement::Of(*(judged ? judged : this)->screen());
-    const QSize outer = window_frame::ToScreenPixels(geometry(), monitor.ratio).marginsAdded(frame).size();
+    const QSize outer = placement::ToScreenPixels(geometry(), monitor.ratio).marginsAdded(frame).size();
     // The client area is placed: a frame position would be taken for the
     // client's before the window manager has framed the box.
     setGeometry(QRect(placement::Client(placement::Centred(outer, monitor), frame, monitor).topLeft(), size()));

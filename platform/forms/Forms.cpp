@@ -16,14 +16,14 @@
 
 namespace {
 
-std::optional<QMargins> knownFrame;
-bool frameAsked = false;
 TForm* mainForm = nullptr;
 std::function<void()> endProgram;
 
 // Designed places count from the primary monitor's top-left corner: the
 // projector a teacher sets as primary shows the quiz, wherever it stands.
 placement::Monitor PrimaryMonitor() { return placement::Of(*QGuiApplication::primaryScreen()); }
+
+window_frame::Protocol& Frames() { return window_frame::Protocol::Instance(); }
 
 }  // namespace
 
@@ -56,35 +56,27 @@ TForm::TForm() : window_(std::make_unique<Window>(*this)) {}
 
 TForm::~TForm() {
   frameReport_.reset();
+  Frames().Dropped(*window_);
   window_.reset();
   if (mainForm == this) mainForm = nullptr;
   tuning::WindowDestroyed();
 }
 
-std::optional<QMargins> TForm::KnownFrame() { return knownFrame; }
-
-// The first window asks the window manager for its frame as soon as its
-// place is read: the answer comes while the rest of it is laid out.
+// Every window tells its place as soon as it is read: the first asks the
+// window manager for its frame then, and the answer comes while the rest of
+// it is laid out.
 void TForm::SetDesignedFrame(const QRect& frame) {
   designedFrame_ = frame;
-  if (!frameAsked && !knownFrame) {
-    frameAsked = true;
-    frameRequest_ = std::make_unique<window_frame::Request>(ScreenFrame());
-  }
+  Frames().Placed(*window_, ScreenFrame());
 }
 
 QRect TForm::ScreenFrame() const { return placement::Designed(designedFrame_, PrimaryMonitor()); }
 
-// The first window's frame, answered while the window was laid out, is read
-// now: the reply is there by the time the window is shown.
+// Where the frame is known by the time a window is laid out, its native
+// window is made now: showing it then only maps it.
 void TForm::LaidOut() {
-  if (frameRequest_) {
-    frameRequest_->Prefetch();
-    return;
-  }
-  // A later window's frame is known by now: showing it then only maps it.
-  if (knownFrame && window_frame::Connection())
-    tuning::AheadOfShow([this] { CreateAt(*knownFrame); });
+  if (const std::optional<QMargins> frame = Frames().LaidOut(*window_))
+    tuning::AheadOfShow([this, frame = *frame] { CreateAt(frame); });
 }
 
 // The window is placed when it is shown, and once more if the window
@@ -99,12 +91,10 @@ void TForm::SetVisible(bool visible) {
     // Its native window is made at its final place and size where the frame
     // is known: a window manager may keep the size a window was made with
     // when a resize comes with the mapping (mutter 48 does).
-    CreateAt(ExpectedFrame());
-    frameReport_ = std::make_unique<window_frame::Report>(*window_, [this](QMargins frame) { Framed(frame); });
+    CreateAt(Frames().Expected(*window_, ScreenFrame(), [this] { window_->create(); }));
+    frameReport_ = Frames().Watch(*window_, [this](QMargins frame) { Framed(frame); });
     window_->show();
-    // Elsewhere the frame that Qt draws is known now, before the window's
-    // first picture is sent.
-    if (!window_frame::Connection()) Framed(window_frame::Drawn(*window_));
+    frameReport_->Shown();
     screen_reader::Shown(*window_);
   }
   window_->activateWindow();
@@ -140,7 +130,7 @@ void TForm::ClosedThroughFrame() {
 void TForm::Conceal() {
   window_->hide();
   frameReport_.reset();
-  frameRequest_.reset();
+  Frames().Dropped(*window_);
   QTimer::singleShot(0, this, [this] {
     if (!window_->isHidden() || !window_->testAttribute(Qt::WA_WState_Created)) return;
     window_->destroy();
@@ -148,20 +138,7 @@ void TForm::Conceal() {
   });
 }
 
-// All the program's windows are of one kind, so the frame of one is the
-// frame of all; the first is asked for where the window manager answers.
-QMargins TForm::ExpectedFrame() {
-  if (knownFrame) return *knownFrame;
-  if (!window_frame::Connection()) {
-    window_->create();
-    return window_frame::Drawn(*window_);
-  }
-  if (!frameRequest_) frameRequest_ = std::make_unique<window_frame::Request>(ScreenFrame());
-  return std::exchange(frameRequest_, nullptr)->Answer().value_or(NominalFrame);
-}
-
 void TForm::Framed(QMargins frame) {
-  knownFrame = frame;
   if (frame != placedWith_) PlaceAsDesigned(frame);
 }
 

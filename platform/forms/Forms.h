@@ -5,11 +5,9 @@
 #include <QRect>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace window_frame {
 class Report;
-class Request;
 }
 struct QtSide;
 
@@ -38,13 +36,6 @@ class TForm : public QObject {
   QRect DesignedFrame() const { return designedFrame_; }
   void SetDesignedFrame(const QRect& frame);
 
-  // The frame assumed on X until the window manager tells the real one, in
-  // screen pixels: 1 pixel at the sides and the bottom, 20 above.
-  static constexpr QMargins NominalFrame{1, 20, 1, 1};
-  // The frame the window manager has put around the program's windows, in
-  // screen pixels, once it has framed one.
-  static std::optional<QMargins> KnownFrame();
-
  private:
   friend struct QtSide;
   class Window;
@@ -53,7 +44,6 @@ class TForm : public QObject {
   void Conceal();
   // The designed frame in screen pixels, as it stands on the monitor.
   QRect ScreenFrame() const;
-  QMargins ExpectedFrame();
   void PlaceAsDesigned(QMargins frame);
   // Its native window, made at the place the frame gives.
   void CreateAt(QMargins frame);
@@ -63,7 +53,6 @@ class TForm : public QObject {
   std::unique_ptr<Window> window_;
   QRect designedFrame_;
   QMargins placedWith_;
+  // While the window is shown: what the window system tells of its frame.
   std::unique_ptr<window_frame::Report> frameReport_;
-  // The first window laid out asks for its frame at once.
-  std::unique_ptr<window_frame::Request> frameRequest_;
 };

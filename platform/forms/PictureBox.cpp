@@ -1,5 +1,7 @@
 #include "QtSide.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHideEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -8,11 +10,24 @@
 
 #include "Dialogs.h"
 #include "JPEGImage.h"
+#include "ScreenReader.h"
 #include "Tuning.h"
+
+namespace {
+
+QAccessibleInterface* PictureAccessible(const QString&, QObject* object) {
+  auto* box = dynamic_cast<PictureBox*>(object);
+  return box ? new QAccessibleWidget(box, QAccessible::Graphic, QString::fromUtf8(screen_reader::PictureName))
+             : nullptr;
+}
+
+}  // namespace
 
 TImage::TImage(PictureBox& box) : TControl(box) {}
 
 void TImage::SetPicture(std::unique_ptr<TJPEGImage> picture) { As<PictureBox>().SetPicture(std::move(picture)); }
+
+void PictureBox::MakeAccessible() { QAccessible::installFactory(PictureAccessible); }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);

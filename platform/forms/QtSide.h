@@ -47,6 +47,9 @@ class ButtonWidget : public QPushButton {
 class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent);
+  // Picture boxes are images to assistive technology, named
+  // screen_reader::PictureName.
+  static void MakeAccessible();
   TImage handle{*this};
   void SetPicture(std::unique_ptr<TJPEGImage> picture);
 

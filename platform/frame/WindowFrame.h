@@ -1,101 +1,114 @@
 #pragma once
 
-#include <xcb/xcb.h>
-
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
+struct xcb_connection_t;
 
-// What an X window manager tells of the frame it puts around a top-level
-// window (EWMH _NET_FRAME_EXTENTS), in the screen's own pixels. Elsewhere
-// (Wayland, offscreen) only what Qt tells is known, and nothing is waited
-// for.
+// The frames the window system puts around the program's top-level
+// windows, in the screen's own pixels: when it is asked which frame a
+// window gets, and what is kept of what it tells.
+//
+// On X the window manager is asked before a window is mapped
+// (_NET_REQUEST_FRAME_EXTENTS) and tells the frame it has put around a
+// window once it is mapped (_NET_FRAME_EXTENTS). Elsewhere Qt itself knows
+// the frame: on Wayland the one it draws itself, once the window is shown,
+// and none where the compositor draws its own, which no client is told of;
+// nothing is asked there or waited for.
 namespace window_frame {
 
 // The X server connection Qt's windows are on; null on other window systems.
 xcb_connection_t* Connection();
 
-// The frame of a window that has a native window, once the window manager
-// has said what it is; a zero frame is a frame too.
-std::optional<QMargins> Reported(const QWidget& window);
+namespace x11 {
+class Request;
+}
 
-// The frame that window systems other than X tell of a window that exists:
-// on Wayland the frame Qt draws itself, known once the window is shown, and
-// none where the compositor draws its own, which no client is told of.
-QMargins Drawn(QWidget& window);
-
-// A question to the window manager, before the window is mapped: which
-// frame will it get? The answer can be fetched later, so that the program
-// works on in between; the X server's replies are taken when they are
-// needed, not waited for when asked.
-class Request {
- public:
-  // Asks at once; the window gets its native window now.
-  explicit Request(QWidget& window);
-  // Asks of a top-level window at `place` (in screen pixels) that is never
-  // mapped, before the window it stands for has a native window: one made
-  // at its final size keeps it (mutter 48 keeps the size a window was made
-  // with when the resize comes shortly before the mapping).
-  explicit Request(const QRect& place);
-  ~Request();
-  Request(const Request&) = delete;
-  Request& operator=(const Request&) = delete;
-
-  // Reads the answer the window manager has given by now, for Answer() to
-  // take without a round trip to the X server.
-  void Prefetch();
-  // The answer, waited for a short while where the window manager answers
-  // such questions; on other window systems, what they tell of the frame
-  // once the window exists. No frame at all may be a frame not made yet
-  // (mutter 48's frames come from a client of their own, once a window is
-  // mapped): it is checked with a probe.
-  std::optional<QMargins> Answer();
-
- private:
-  void Ask(xcb_window_t window, const QRect& place);
-
-  QWidget* widget_ = nullptr;
-  xcb_connection_t* connection_ = nullptr;
-  xcb_window_t window_ = XCB_WINDOW_NONE;
-  QRect place_;
-  // The window made for the question, if it is not the widget's.
-  xcb_window_t own_ = XCB_WINDOW_NONE;
-  // Replies still to take: whether the window manager answers such
-  // questions, and the frame as read by Prefetch().
-  std::optional<xcb_get_property_cookie_t> supportedAsked_;
-  std::optional<xcb_get_property_cookie_t> prefetched_;
-  bool supported_ = false;
-};
-
-// Asks and waits for the answer.
-std::optional<QMargins> Requested(QWidget& window);
-
-// A rectangle in screen pixels, from device-independent ones.
-QRect ToScreenPixels(const QRect& rect, qreal devicePixelRatio);
-
-// Calls `framed` once, with the frame, when the window has been mapped and
-// the window manager has reported its frame: the moment to correct a
-// window placed with an assumed frame. Create it before showing the window.
+// Calls `framed` once, with the frame, when the window system has framed
+// the window: the moment to correct a window placed with an assumed frame.
+// On X that is when the window has been mapped and the window manager has
+// reported its frame; elsewhere as the window is Shown().
 class Report : public QAbstractNativeEventFilter {
  public:
-  Report(const QWidget& window, std::function<void(QMargins)> framed);
   ~Report() override;
   Report(const Report&) = delete;
   Report& operator=(const Report&) = delete;
 
+  // The window has just been shown: elsewhere than X, its frame is known
+  // now, before its first picture is sent.
+  void Shown();
+
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
  private:
-  void Conclude();
+  friend class Protocol;
+  Report(const QWidget& window, std::function<void(QMargins)> framed);
+  void Conclude(QMargins frame);
+  void Read();
 
   const QWidget& window_;
   std::function<void(QMargins)> framed_;
   bool mapped_ = false;
   bool done_ = false;
+};
+
+// The frame protocol of the run. The program's windows are all of one kind
+// and framed alike, and so are its message boxes: the frame one of them has
+// been given is known for all of its kind from then on.
+class Protocol {
+ public:
+  static Protocol& Instance();
+
+  // The frame assumed on X until the window manager tells the real one: 1
+  // pixel at the sides and the bottom, 20 above.
+  static constexpr QMargins NominalFrame{1, 20, 1, 1};
+
+  // A window's outer place is known, in screen pixels, before the window
+  // is laid out. While no window's frame is known, the first window asks
+  // for its frame now: the answer comes while it is laid out.
+  void Placed(const QWidget& window, const QRect& place);
+  // The window has been laid out: the answer to its question is read now,
+  // to be there when it is shown. Returns the frame to make its native
+  // window with ahead of showing it, where the frame is known by then (on
+  // X; elsewhere it is known once the window is shown).
+  std::optional<QMargins> LaidOut(const QWidget& window);
+  // The frame to place a window with as it is shown at `place`: the known
+  // one; else the answer to its question, asked now if it was not asked
+  // before, or the nominal frame where the window manager does not answer.
+  // Elsewhere than X, the window gets its native window through
+  // `makeNative`, and the frame is what Qt tells of it.
+  QMargins Expected(QWidget& window, const QRect& place, const std::function<void()>& makeNative);
+  // The window is hidden or gone: its question goes unanswered.
+  void Dropped(const QWidget& window);
+  // Reports the frame the window gets as it is shown, known from then on.
+  std::unique_ptr<Report> Watch(const QWidget& window, std::function<void(QMargins)> framed);
+
+  // The frame to place a message box with, before it is mapped: the last
+  // box's; for the first box asked for, or on other window systems what Qt
+  // tells of it; where the window manager does not answer, the windows'
+  // frame stands in.
+  QMargins ExpectedForBox(QWidget& box);
+  // Reports the frame a box gets once mapped, known for the next box.
+  std::unique_ptr<Report> WatchBox(const QWidget& box, std::function<void(QMargins)> framed);
+
+ private:
+  Protocol();
+  ~Protocol();
+  // A report whose frame is kept in `known` before `framed` is told it.
+  static std::unique_ptr<Report> Keeping(std::optional<QMargins>& known, const QWidget& window,
+                                         std::function<void(QMargins)> framed);
+
+  std::optional<QMargins> windows_;
+  std::optional<QMargins> boxes_;
+  // The question asked ahead of showing, and the window it was asked for.
+  bool askedAhead_ = false;
+  const QWidget* aheadFor_ = nullptr;
+  std::unique_ptr<x11::Request> ahead_;
 };
 
 }  // namespace window_frame

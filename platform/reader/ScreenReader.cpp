@@ -1,7 +1,6 @@
 #include "ScreenReader.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -12,15 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "QtSide.h"
-
 namespace {
-
-QAccessibleInterface* PictureAccessible(const QString&, QObject* object) {
-  auto* box = dynamic_cast<PictureBox*>(object);
-  return box ? new QAccessibleWidget(box, QAccessible::Graphic, QString::fromUtf8(screen_reader::PictureName))
-             : nullptr;
-}
 
 // Qt's own connection to the accessibility bus, which it names "a11y": an
 // event sent on it comes from the objects Qt exports there.
@@ -46,8 +37,6 @@ void SendVisible(const QDBusConnection& bus, QWidget& widget) {
 }  // namespace
 
 namespace screen_reader {
-
-void Install() { QAccessible::installFactory(PictureAccessible); }
 
 void Describe(QWidget& window) {
   std::vector<QLabel*> labels;

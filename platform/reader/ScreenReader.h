@@ -15,9 +15,6 @@ namespace screen_reader {
 inline constexpr const char* EntryName = "Válasz";
 inline constexpr const char* PictureName = "Kép";
 
-// Picture boxes are images to assistive technology, with PictureName.
-void Install();
-
 // The window's texts, its labels' captions in reading order (by line from
 // the top, each line from the left), become its accessible description,
 // which a screen reader speaks after the title whenever the window is

@@ -20,6 +20,10 @@ struct Monitor {
 
 Monitor Of(const QScreen& screen);
 
+// A rectangle in screen pixels, from device-independent ones counted from
+// the same point.
+QRect ToScreenPixels(const QRect& rect, qreal ratio);
+
 // The designed outer frame, given in design pixels from the monitor's
 // top-left corner: scaled, and moved just enough on each axis to lie in the
 // available area, its left and top edges first where it is larger.

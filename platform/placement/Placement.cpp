@@ -25,15 +25,15 @@ Monitor Of(const QScreen& screen) {
   const qreal ratio = screen.devicePixelRatio();
   const QPoint origin = screen.geometry().topLeft();
   const QRect available = screen.availableGeometry();
-  return {origin,
-          QRectF(QPointF(origin) + QPointF(available.topLeft() - origin) * ratio, QSizeF(available.size()) * ratio)
-              .toRect(),
-          ratio};
+  return {origin, ToScreenPixels(available.translated(-origin), ratio).translated(origin), ratio};
+}
+
+QRect ToScreenPixels(const QRect& rect, qreal ratio) {
+  return QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toRect();
 }
 
 QRect Designed(const QRect& designed, const Monitor& monitor) {
-  QRect outer = QRectF(QPointF(designed.topLeft()) * monitor.ratio, QSizeF(designed.size()) * monitor.ratio).toRect();
-  outer.translate(monitor.origin);
+  QRect outer = ToScreenPixels(designed, monitor.ratio).translated(monitor.origin);
   const QRect& area = monitor.available;
   outer.moveTo(Inside(outer.left(), outer.width(), area.left(), area.left() + area.width()),
                Inside(outer.top(), outer.height(), area.top(), area.top() + area.height()));
