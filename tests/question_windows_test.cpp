@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QWindow>
-#include <set>
 
 #include "support/Driver.h"
 #include "support/QuizFacts.h"
@@ -173,14 +172,13 @@ TEST(QuestionWindows, EnterInTheEntryPressesNothing) {
 }
 
 TEST(QuestionWindows, AfterKeszTabReachesTheFirstVisibleControlInTabOrder) {
-  const std::set<int> tovabbFirst{3, 5, 6, 7, 10, 11};
   RunProgram([&] {
     WalkThroughQuiz(EmptyAnswer, {.judged = [&](int q, const Question& window, const QString&) {
                       EXPECT_EQ(QApplication::focusWidget(), Widget(window.form))
                           << "no control holds the focus in question " << q;
                       Press(Qt::Key_Tab);
-                      QWidget* expected =
-                          tovabbFirst.contains(q) ? static_cast<QWidget*>(Widget(window.next)) : Widget(window.entry);
+                      QWidget* expected = facts::QuestionWindows[q - 1].nextFirst ? static_cast<QWidget*>(Widget(window.next))
+                                                                                  : Widget(window.entry);
                       EXPECT_EQ(QApplication::focusWidget(), expected) << "question " << q;
                     }});
   });
