@@ -120,7 +120,9 @@ TEST(StartWindow, ClosedBeforeKezdEndsTheProgramWithNoQuestionShown) {
   const int status = RunProgram([&] {
     Widget(Form1)->close();
     questionShown = !Widget(Form2)->isHidden() || Widget(Form2)->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    EXPECT_TRUE(VisibleWindows().empty() || VisibleWindows() == std::vector<TForm*>{Form1});
+    // The close stops the message loop, which then destroys the windows;
+    // until then the start window stays as it is.
+    EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form1});
   });
   EXPECT_EQ(status, 0);
   EXPECT_FALSE(questionShown);
