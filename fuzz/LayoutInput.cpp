@@ -6,19 +6,7 @@
 
 #include "FormLoader.h"
 #include "Layout.h"
-#include "Unit1.h"
-#include "Unit10.h"
-#include "Unit11.h"
-#include "Unit12.h"
-#include "Unit13.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
+#include "WindowList.h"
 
 namespace {
 
@@ -28,11 +16,9 @@ std::unique_ptr<TForm> Make() {
 }
 
 // The window classes, by the class name a layout's top object names.
-const std::map<std::string_view, std::function<std::unique_ptr<TForm>()>> Windows{
-    {"TForm1", Make<TForm1>},   {"TForm2", Make<TForm2>},   {"TForm3", Make<TForm3>},   {"TForm4", Make<TForm4>},
-    {"TForm5", Make<TForm5>},   {"TForm6", Make<TForm6>},   {"TForm7", Make<TForm7>},   {"TForm8", Make<TForm8>},
-    {"TForm9", Make<TForm9>},   {"TForm10", Make<TForm10>}, {"TForm11", Make<TForm11>}, {"TForm12", Make<TForm12>},
-    {"TForm13", Make<TForm13>}};
+#define WINDOW_CLASS(Class, reference, layout) {#Class, Make<Class>},
+const std::map<std::string_view, std::function<std::unique_ptr<TForm>()>> Windows{EACH_WINDOW(WINDOW_CLASS)};
+#undef WINDOW_CLASS
 
 }  // namespace
 

@@ -32,12 +32,20 @@ backdrop() { # W H
   convert -size "$1x$2" gradient:'#f6f7f9'-'#dfe2e8' -colorspace sRGB -type TrueColor "$tmp/bg-$1x$2.png"
 }
 
-# render NAME W H FACTOR: renders scenes/NAME.pov at FACTOR times the size and
-# scales it down to W x H into $tmp/NAME.ppm. Antialiasing without jitter and one
+# size PICTURE: sets w and h to the width and height of PICTURE (q01 ...) as
+# codings.txt gives them.
+size() {
+  read -r w h < <(awk -v file="$1.jpg" '$1 == file { print $2, $3 }' codings.txt) ||
+    { echo "build.sh: codings.txt has no $1" >&2; exit 1; }
+}
+
+# render NAME PICTURE FACTOR: renders scenes/NAME.pov at FACTOR times the size
+# of PICTURE and scales it down to that size into $tmp/NAME.ppm. Antialiasing without jitter and one
 # render thread per scene: POV-Ray gives the same pixels on every run only with a
 # single thread, so the scenes are rendered side by side instead.
 render() {
-  local name=$1 w=$2 h=$3 f=$4
+  local name=$1 f=$3 w h
+  size "$2"
   mkdir "$tmp/$name"
   cp "scenes/$name.pov" "$tmp/$name/$name.pov"
   cd "$tmp/$name"
@@ -51,11 +59,13 @@ render() {
   convert "$name.png" -alpha off -filter Lanczos -resize "${w}x${h}!" -depth 8 "ppm:$tmp/$name.ppm"
 }
 
-# icon SRC W H BOXW BOXH OUT [extra convert options for the icon]:
-# trims the icon, scales it to fit BOXW x BOXH and centres it on the backdrop
+# icon SRC PICTURE BOXW BOXH OUT [extra convert options for the icon]:
+# trims the icon, scales it to fit BOXW x BOXH and centres it on a backdrop of
+# PICTURE's size
 icon() {
-  local src=$1 w=$2 h=$3 bw=$4 bh=$5 out=$6
-  shift 6
+  local src=$1 bw=$3 bh=$4 out=$5 w h
+  size "$2"
+  shift 5
   backdrop "$w" "$h"
   convert "sources/$src" "$@" -trim +repage -filter Lanczos -resize "${bw}x${bh}" "$tmp/icon-$out.png"
   convert "$tmp/bg-${w}x$h.png" "$tmp/icon-$out.png" -gravity center -composite \
@@ -68,25 +78,25 @@ encode() {
 }
 
 echo "rendering scenes ..."
-render keyboard 375 222 2 & pids+=($!)
-render usbdrive 197 240 2 & pids+=($!)
-render gps      160 120 3 & pids+=($!)
-render harddisk 236 151 2 & pids+=($!)
-render pda      150 289 2 & pids+=($!)
-render cddrive  160 120 3 & pids+=($!)
-render joystick 200 200 2 & pids+=($!)
+render keyboard q01 2 & pids+=($!)
+render usbdrive q11 2 & pids+=($!)
+render gps      q05 3 & pids+=($!)
+render harddisk q06 2 & pids+=($!)
+render pda      q10 2 & pids+=($!)
+render cddrive  q02 3 & pids+=($!)
+render joystick q07 2 & pids+=($!)
 failed=0
 for p in "${pids[@]}"; do wait "$p" || failed=1; done
 pids=()
 [ $failed = 0 ] || { echo "build.sh: a render failed" >&2; exit 1; }
 
 echo "composing icons ..."
-icon mate-audio-headset.png   220 126 214 120 headset
-icon mate-media-floppy.png    245 250 235 240 floppy
+icon mate-audio-headset.png   q03 214 120 headset
+icon mate-media-floppy.png    q04 235 240 floppy
 # the monitor's bezel carries the theme's name: paint it over with a piece of the plain bezel next to it
-icon oxygen-video-display.png 147 149 141 141 monitor \
+icon oxygen-video-display.png q08 141 141 monitor \
   \( +clone -crop 30x11+82+172 +repage \) -geometry +113+172 -compose copy -composite -compose over
-icon oxygen-printer.png       170 190 164 184 printer
+icon oxygen-printer.png       q09 164 184 printer
 
 echo "encoding ..."
 encode q01 keyboard
@@ -104,5 +114,5 @@ encode q09 printer
 cjpeg -quality 90 -optimize -sample 1x1,1x1,1x1 -scans q10-scans.txt -outfile q10.jpg "$tmp/pda.ppm"
 encode q11 usbdrive
 
-perl check.pl q??.jpg
+perl check.pl
 echo "done"

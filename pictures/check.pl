@@ -1,19 +1,25 @@
 #!/usr/bin/perl
 # Prints the marker layout of JPEG files and checks the points that matter
 # for the quiz pictures: frame type, precision, size, components and their
-# sampling factors, number of scans, no restart interval.
-# Usage: perl check.pl file.jpg ...   (exit status 1 if something is off)
+# sampling factors, number of scans, no restart interval; the sizes and
+# codings are those of codings.txt.
+# Usage: perl check.pl [file.jpg ...]   (exit status 1 if something is off)
+# Without files it checks every picture codings.txt lists.
 use strict;
 use warnings;
 
-my %want = (
-    'q01.jpg' => [375, 222, 0xC0], 'q02.jpg' => [160, 120, 0xC0],
-    'q03.jpg' => [220, 126, 0xC0], 'q04.jpg' => [245, 250, 0xC0],
-    'q05.jpg' => [160, 120, 0xC0], 'q06.jpg' => [236, 151, 0xC0],
-    'q07.jpg' => [200, 200, 0xC0], 'q08.jpg' => [147, 149, 0xC0],
-    'q09.jpg' => [170, 190, 0xC0], 'q10.jpg' => [150, 289, 0xC2],
-    'q11.jpg' => [197, 240, 0xC0],
-);
+# file => [width, height, frame marker], from codings.txt beside this script
+my %want;
+my $codings = __FILE__ =~ s{[^/]*$}{codings.txt}r;
+open(my $list, '<', $codings) or die "$codings: $!\n";
+while (<$list>) {
+    next if /^#/ || !/\S/;
+    my ($name, $width, $height, $coding) = split;
+    $want{$name} = [$width, $height, $coding eq 'progressive' ? 0xC2 : 0xC0];
+}
+close $list;
+my $here = $codings =~ s{[^/]*$}{}r;
+@ARGV = map { "$here$_" } sort keys %want unless @ARGV;
 my $bad = 0;
 for my $file (@ARGV) {
     open(my $fh, '<:raw', $file) or die "$file: $!\n";

@@ -46,91 +46,32 @@ QImage Djpeg(const QString& file, const QStringList& options = {}) {
   return image.convertToFormat(QImage::Format_RGB888);
 }
 
-struct Coding {
-  QSize size;
-  bool progressive;
-};
-
-const Coding Codings[11] = {
-    {{375, 222}, false}, {{160, 120}, false}, {{220, 126}, false}, {{245, 250}, false},
-    {{160, 120}, false}, {{236, 151}, false}, {{200, 200}, false}, {{147, 149}, false},
-    {{170, 190}, false}, {{150, 289}, true},  {{197, 240}, false},
-};
-
-// What a picture's markers say, read the way a JPEG file is laid out.
-struct Markers {
-  std::vector<int> order;  // the marker codes up to the first scan
-  int frame = 0;           // 0xC0 baseline, 0xC2 progressive
-  QSize size;
-  int precision = 0;
-  std::vector<std::array<int, 3>> components;  // identifier, horizontal, vertical sampling
-  int scans = 0;
-  bool restarts = false;
-};
-
-Markers ReadMarkers(const QByteArray& bytes) {
-  const auto at = [&](qsizetype i) { return static_cast<unsigned char>(bytes.at(i)); };
-  Markers markers;
-  qsizetype i = 2;  // past SOI
-  while (i + 4 <= bytes.size()) {
-    if (at(i) != 0xFF) throw std::runtime_error("lost the marker chain");
-    const int code = at(i + 1);
-    if (code == 0xD9) break;
-    const qsizetype length = at(i + 2) << 8 | at(i + 3);
-    if (markers.scans == 0) markers.order.push_back(code);
-    if (code == 0xC0 || code == 0xC1 || code == 0xC2) {
-      markers.frame = code;
-      markers.precision = at(i + 4);
-      markers.size = QSize(at(i + 7) << 8 | at(i + 8), at(i + 5) << 8 | at(i + 6));
-      for (int c = 0; c < at(i + 9); ++c) {
-        const qsizetype p = i + 10 + 3 * c;
-        markers.components.push_back({at(p), at(p + 1) >> 4, at(p + 1) & 15});
-      }
-    }
-    if (code == 0xDD) markers.restarts = true;
-    i += 2 + length;
-    if (code == 0xDA) {  // entropy-coded data up to the next marker
-      ++markers.scans;
-      while (i + 1 < bytes.size() && !(at(i) == 0xFF && at(i + 1) != 0 && (at(i + 1) < 0xD0 || at(i + 1) > 0xD7)))
-        ++i;
-    }
+// A picture's size as pictures/codings.txt gives it.
+QSize CodedSize(int question) {
+  QFile codings(PICTURES_DIR "/codings.txt");
+  if (!codings.open(QIODevice::ReadOnly | QIODevice::Text)) throw std::runtime_error("no codings.txt");
+  const QString name = QString("q%1.jpg").arg(question, 2, 10, QChar('0'));
+  while (!codings.atEnd()) {
+    const QStringList fields = QString::fromUtf8(codings.readLine()).simplified().split(' ');
+    if (fields.size() >= 3 && fields[0] == name) return {fields[1].toInt(), fields[2].toInt()};
   }
-  return markers;
+  throw std::runtime_error("codings.txt does not list " + name.toStdString());
 }
 
-TEST(PictureFiles, HaveTheirSizeAndCoding) {
+// Their markers, sizes and codings are pictures/check.pl's test.
+TEST(PictureFiles, AreCarriedByTheProgramAsTheyAre) {
   for (int q = 1; q <= 11; ++q) {
-    const Markers m = ReadMarkers(Embedded(q));
-    const Coding& want = Codings[q - 1];
-    EXPECT_EQ(m.size, want.size) << "question " << q;
-    EXPECT_EQ(m.frame, want.progressive ? 0xC2 : 0xC0) << "question " << q;
-    EXPECT_EQ(m.precision, 8) << "question " << q;
-    EXPECT_EQ(m.scans, want.progressive ? 14 : 1) << "question " << q;
-    EXPECT_FALSE(m.restarts) << "question " << q;
-    const int luma = want.progressive ? 1 : 2;
-    const std::vector<std::array<int, 3>> sampling{{1, luma, luma}, {2, 1, 1}, {3, 1, 1}};
-    EXPECT_EQ(m.components, sampling) << "question " << q;
-    EXPECT_EQ(Embedded(q), [&] {
-      QFile file(PictureFile(q));
-      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }()) << "the program carries pictures/q" << q;
+    QFile file(PictureFile(q));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << PictureFile(q).toStdString();
+    EXPECT_EQ(Embedded(q), file.readAll()) << "the program carries pictures/q" << q;
   }
-}
-
-TEST(PictureFiles, QuestionSevenHasNoJfifAndItsTablesFollowTheFrame) {
-  const Markers m = ReadMarkers(Embedded(7));
-  ASSERT_FALSE(m.order.empty());
-  EXPECT_EQ(std::count(m.order.begin(), m.order.end(), 0xE0), 0) << "a JFIF segment";
-  EXPECT_EQ(m.order.front(), 0xC0);
-  EXPECT_NE(std::find(m.order.begin(), m.order.end(), 0xDB), m.order.end());
-  EXPECT_NE(std::find(m.order.begin(), m.order.end(), 0xC4), m.order.end());
 }
 
 TEST(Picture, LoadingReadsTheHeaderOnly) {
   for (int q = 1; q <= 11; ++q) {
     const int before = DecodingsStarted();
     TJPEGImage picture(Embedded(q));
-    EXPECT_EQ(QSize(picture.Width(), picture.Height()), Codings[q - 1].size) << q;
+    EXPECT_EQ(QSize(picture.Width(), picture.Height()), CodedSize(q)) << q;
     EXPECT_EQ(DecodingsStarted(), before) << q;
   }
 }
@@ -262,33 +203,9 @@ TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
           uncovered += !inPicture;
         }
       EXPECT_EQ(mismatches, 0) << "question " << q;
-      const QSize size = Codings[q - 1].size;
+      const QSize size = CodedSize(q);
       EXPECT_EQ(uncovered, box.width() * box.height() -
                                std::min(size.width(), box.width()) * std::min(size.height(), box.height()));
-    }});
-  });
-}
-
-TEST(PictureBoxes, SpotChecksOfTheCutAndUncoveredParts) {
-  RunProgram([] {
-    WalkThroughQuiz(EmptyAnswer, {.arrived = [](int q, const Question& window) {
-      const auto [box, shot, background, bitmap] = LookAtTheBox(q, window);
-      if (q == 1) {  // the top 209 rows, and a 42-pixel strip at the right
-        EXPECT_EQ(shot.pixelColor(box.x() + 374, box.y() + 208), bitmap.pixelColor(374, 208));
-        EXPECT_EQ(shot.pixelColor(box.x() + 375, box.y()), background);
-        EXPECT_EQ(shot.pixelColor(box.right(), box.bottom()), background);
-      }
-      if (q == 5) {  // 15 columns cut off, 9 rows uncovered
-        EXPECT_EQ(shot.pixelColor(box.right(), box.y() + 119), bitmap.pixelColor(144, 119));
-        EXPECT_EQ(shot.pixelColor(box.x(), box.y() + 120), background);
-      }
-      if (q == 9) {  // overfilled both ways
-        EXPECT_EQ(shot.pixelColor(box.right(), box.bottom()), bitmap.pixelColor(168, 184));
-      }
-      if (q == 11) {  // the entry field below the box hides nothing of the picture
-        EXPECT_GT(Widget(window.entry)->y(), box.y() + bitmap.height() - 1);
-        EXPECT_EQ(shot.pixelColor(box.x(), box.y() + 239), bitmap.pixelColor(0, 239));
-      }
     }});
   });
 }

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -17,6 +16,7 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "Display.h"
 #include "FormLoader.h"
 #include "Layout.h"
 #include "Placement.h"
@@ -325,11 +325,6 @@ std::pair<int, QString> RunWithout(const QStringList& unset, const QStringList& 
   return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
 }
 
-bool HasWaylandPlugin() {
-  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
-  return !platforms.entryList({"libqwayland-*.so"}, QDir::Files).isEmpty();
-}
-
 // The one line names the real reason, and no notice of Qt's plugin loader
 // (Qt 6.8 names a library it would need on every failure). "--" alone
 // starts the quiz as no argument does.
@@ -347,7 +342,7 @@ TEST(StartUp, WithoutADisplayTheProgramSaysWhyInOneLineAndExitsWithOne) {
       {{"DISPLAY=:97531"}, {"--"}, "could not connect to display :97531"},
       {{"QT_QPA_PLATFORM=xcb"}, {}, "could not connect to display "},
       {{"WAYLAND_DISPLAY=no-such-compositor", "XDG_RUNTIME_DIR=" + QDir::tempPath()}, {},
-       HasWaylandPlugin() ? "Failed to create wl_display (No such file or directory)"
+       display::HasWaylandPlugin() ? "Failed to create wl_display (No such file or directory)"
                           : "only a Wayland display is set, and Qt's Wayland plugin is missing: install the package "
                             "qt6-wayland, or run the program under X"},
   };

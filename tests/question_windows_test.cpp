@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QWindow>
-#include <set>
 
 #include "support/Driver.h"
 #include "support/QuizFacts.h"
@@ -51,13 +50,18 @@ struct Verdict {
   bool accepted;
 };
 
-class Verdicts : public testing::TestWithParam<std::vector<Verdict>> {};
-
-// One walk a run: each case's question answered with its text, the others
-// with the empty text.
-TEST_P(Verdicts, JudgeTheTextExactly) {
-  const auto caseOf = [](int q) -> const Verdict* {
-    for (const Verdict& v : GetParam())
+// The text typed reaches the check as it is: no trimming, no change of
+// case or spaces, accented letters kept. One walk of what a window could
+// get wrong; the whole table of near misses is the rules' own (quiz_test).
+TEST(QuestionWindows, JudgeTheTextTypedExactly) {
+  const std::vector<Verdict> cases{
+      {1, "", false},         {2, "CD-ROM drive", true},        {3, "fejhallgató", true},
+      {5, "Gps", false},      {6, "merevlemez  egység", false}, {7, "joystick", true},
+      {8, " monitor", false}, {9, "keyboard", false},           {10, "pda", true},
+      {11, "pendrive", true},
+  };
+  const auto caseOf = [&](int q) -> const Verdict* {
+    for (const Verdict& v : cases)
       if (v.question == q) return &v;
     return nullptr;
   };
@@ -74,20 +78,6 @@ TEST_P(Verdicts, JudgeTheTextExactly) {
                              }});
   });
 }
-
-// One case per question a run; each vector is one run through the quiz.
-INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, Verdicts,
-    testing::Values(
-        std::vector<Verdict>{{8, "monitor", true}, {6, "merevlemez egység", true}, {9, "keyboard", false},
-                             {1, "", false}},
-        std::vector<Verdict>{{8, "Monitor", false}, {6, "merevlemez  egység", false}, {2, "CD olvasó", true}},
-        std::vector<Verdict>{{8, "MONITOR", false}, {2, "CD-ROM", true}, {5, "Gps", false}},
-        std::vector<Verdict>{{8, " monitor", false}, {2, "cd olvasó", true}, {11, "pendrive", true}},
-        std::vector<Verdict>{{8, "monitor ", false}, {2, "CD-ROM drive", true}, {10, "pda", true}},
-        std::vector<Verdict>{{8, "képernyő", true}, {2, "CD író", true}, {1, "keyboard", true}},
-        std::vector<Verdict>{{8, "képernyö", false}, {2, "cd író", true}, {3, "fejhallgató", true}},
-        std::vector<Verdict>{{8, "képernyõ", false}, {2, "cd-rom", false}, {7, "joystick", true}}));
 
 TEST(QuestionWindows, ScoreChangesOnlyOnceTheVerdictBoxIsClosed) {
   RunProgram([] {
@@ -173,14 +163,13 @@ TEST(QuestionWindows, EnterInTheEntryPressesNothing) {
 }
 
 TEST(QuestionWindows, AfterKeszTabReachesTheFirstVisibleControlInTabOrder) {
-  const std::set<int> tovabbFirst{3, 5, 6, 7, 10, 11};
   RunProgram([&] {
     WalkThroughQuiz(EmptyAnswer, {.judged = [&](int q, const Question& window, const QString&) {
                       EXPECT_EQ(QApplication::focusWidget(), Widget(window.form))
                           << "no control holds the focus in question " << q;
                       Press(Qt::Key_Tab);
-                      QWidget* expected =
-                          tovabbFirst.contains(q) ? static_cast<QWidget*>(Widget(window.next)) : Widget(window.entry);
+                      QWidget* expected = facts::QuestionWindows[q - 1].nextFirst ? static_cast<QWidget*>(Widget(window.next))
+                                                                                  : Widget(window.entry);
                       EXPECT_EQ(QApplication::focusWidget(), expected) << "question " << q;
                     }});
   });

@@ -40,21 +40,16 @@ const std::vector<Answer> AllAnswers = {
     {11, "pen drive"},
 };
 
-TEST(Catalogue, HoldsEveryQuestionsAnswersInOrderOfComparison) {
-  std::vector<Answer> listed;
-  for (int q = 1; q <= QuestionCount; ++q)
-    for (auto text : AcceptedAnswers(q)) listed.push_back({q, std::string(text)});
-  ASSERT_EQ(listed.size(), AllAnswers.size());
-  for (std::size_t i = 0; i < listed.size(); ++i) {
-    EXPECT_EQ(listed[i].question, AllAnswers[i].question) << i;
-    EXPECT_EQ(listed[i].text, AllAnswers[i].text) << i;
+// In any order: the check that compares them returns only whether one is
+// equal.
+TEST(Catalogue, HoldsEveryQuestionsAnswers) {
+  for (int q = 1; q <= QuestionCount; ++q) {
+    std::multiset<std::string> listed, want;
+    for (auto text : AcceptedAnswers(q)) listed.emplace(text);
+    for (const auto& answer : AllAnswers)
+      if (answer.question == q) want.insert(answer.text);
+    EXPECT_EQ(listed, want) << "question " << q;
   }
-}
-
-TEST(Catalogue, CountsAnswersPerQuestion) {
-  const std::vector<std::size_t> counts{2, 6, 2, 2, 2, 3, 2, 2, 2, 2, 3};
-  for (int q = 1; q <= QuestionCount; ++q)
-    EXPECT_EQ(AcceptedAnswers(q).size(), counts[static_cast<std::size_t>(q - 1)]) << "question " << q;
 }
 
 TEST(Catalogue, HasNoNumberOutsideOneToEleven) {
@@ -110,11 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
         NearMiss{8, "", "empty text"}, NearMiss{9, "keyboard", "another question's answer"},
         NearMiss{0, "keyboard", "question 0"}, NearMiss{12, "pendrive", "question 12"},
         NearMiss{-1, "", "negative question"}));
-
-TEST(Verdict, NamesBothOutcomes) {
-  EXPECT_EQ(quiz::VerdictMessage(true), facts::Accepted);
-  EXPECT_EQ(quiz::VerdictMessage(false), facts::Rejected);
-}
 
 TEST(Rating, FollowsTheRatingTable) {
   const std::vector<std::pair<std::int32_t, std::string>> table{

@@ -25,8 +25,8 @@ TEST(StartUp, AllThirteenWindowsExistHiddenAndLaidOutOnceTheStartWindowIsUp) {
     ASSERT_EQ(windows.size(), std::size(facts::AllWindows));
     for (std::size_t i = 0; i < windows.size(); ++i) {
       ASSERT_NE(windows[i], nullptr) << "Form" << i + 1;
-      EXPECT_EQ(Widget(windows[i])->windowTitle(), facts::AllWindows[i]->caption);
-      EXPECT_EQ(windows[i]->DesignedFrame(), QRect(facts::AllWindows[i]->place, facts::FrameSize));
+      EXPECT_EQ(Widget(windows[i])->windowTitle(), facts::AllWindows[i].caption);
+      EXPECT_EQ(windows[i]->DesignedFrame(), QRect(facts::AllWindows[i].place, facts::FrameSize));
     }
     EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form1});
     EXPECT_EQ(Form1->Score, 0);
@@ -57,8 +57,8 @@ TEST(StartWindow, ShowsTheTaskInSilverBoldItalicBookman) {
     EXPECT_EQ(Form1->Label1->Caption(), "Nevezd meg a számítógép részeit!");
     EXPECT_EQ(Form1->Label2->Caption(), " Csak kisbetűket használj! Ügyelj a helyesírásra!");
     EXPECT_EQ(Widget(Form1->Button1)->text(), "Kezd");
-    EXPECT_EQ(Widget(Form1->Label1)->pos(), QPoint(144, 81));
-    EXPECT_EQ(Widget(Form1->Label2)->pos(), QPoint(240, 192));
+    EXPECT_EQ(Widget(Form1->Label1)->pos(), facts::TaskPlace);
+    EXPECT_EQ(Widget(Form1->Label2)->pos(), facts::HintPlace);
     EXPECT_EQ(Widget(Form1->Button1)->geometry(), QRect(facts::StartWindow.button, facts::ButtonSize));
     for (TLabel* label : {Form1->Label1, Form1->Label2}) {
       const QFontInfo face(Widget(label)->font());
@@ -120,7 +120,9 @@ TEST(StartWindow, ClosedBeforeKezdEndsTheProgramWithNoQuestionShown) {
   const int status = RunProgram([&] {
     Widget(Form1)->close();
     questionShown = !Widget(Form2)->isHidden() || Widget(Form2)->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    EXPECT_TRUE(VisibleWindows().empty() || VisibleWindows() == std::vector<TForm*>{Form1});
+    // The close stops the message loop, which then destroys the windows;
+    // until then the start window stays as it is.
+    EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form1});
   });
   EXPECT_EQ(status, 0);
   EXPECT_FALSE(questionShown);

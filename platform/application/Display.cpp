@@ -94,12 +94,6 @@ void RunMessages(QtMsgType type, const QMessageLogContext& context, const QStrin
 // the connection breaks.
 int XlibConnectionLost(Display*) { DisplayLost(); }
 
-// Is Qt's Wayland platform plugin installed?
-bool HasWaylandPlugin() {
-  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
-  return !platforms.entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty();
-}
-
 // Under a desktop that offers X (also through XWayland) the windows go to
 // X, where a program may place its own windows as designed; on Wayland
 // alone the compositor places them.
@@ -111,7 +105,7 @@ void ChooseWindowSystem() {
   }
   if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     Stop("cannot open the display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-  if (!HasWaylandPlugin())
+  if (!display::HasWaylandPlugin())
     Stop(
         "cannot open the display (only a Wayland display is set, and Qt's Wayland plugin is missing: "
         "install the package qt6-wayland, or run the program under X)");
@@ -121,6 +115,11 @@ void ChooseWindowSystem() {
 }  // namespace
 
 namespace display {
+
+bool HasWaylandPlugin() {
+  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+  return !platforms.entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty();
+}
 
 void Stop(const std::string& line) {
   std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), line.c_str());

@@ -13,6 +13,9 @@ namespace display {
 // open, losing it ends the program the same way.
 QApplication* Open();
 
+// Whether Qt's Wayland platform plugin is installed.
+bool HasWaylandPlugin();
+
 // Says `line` after the program's name on the standard error and exits
 // with 1.
 [[noreturn]] void Stop(const std::string& line);

@@ -8,24 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 #include <utility>
 
 #include "Application.h"
 #include "JPEGImage.h"
 #include "Program.h"
-#include "Unit1.h"
-#include "Unit10.h"
-#include "Unit11.h"
-#include "Unit12.h"
-#include "Unit13.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
+#include "WindowList.h"
 
 namespace driver {
 
@@ -149,33 +138,39 @@ void AnswerNextBox(Dismiss dismiss, std::vector<Box>* boxes, std::function<void(
 
 namespace {
 
-// Question windows differ in class but share the names of their controls.
+// The controls of a question window, the one kind of window with a
+// picture; nothing for another. Question windows differ in class but share
+// their controls' names, Unit3's entry (edit1) apart.
 template <class Form>
-Question Controls(Form* form, TEdit* entry) {
-  return {form, entry, form->Button1, form->Button2, form->Label2, form->Label1, form->Image1};
+std::optional<Question> Controls(Form* form) {
+  if constexpr (requires { form->Image1; }) {
+    if (!form) return Question{};
+    TEdit* entry = nullptr;
+    if constexpr (requires { form->edit1; }) entry = form->edit1;
+    else entry = form->Edit1;
+    return Question{form, entry, form->Button1, form->Button2, form->Label2, form->Label1, form->Image1};
+  } else {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
 
 Question QuestionWindow(int question) {
-  switch (question) {
-    case 1: return Controls(Form2, Form2->Edit1);
-    case 2: return Controls(Form3, Form3->edit1);
-    case 3: return Controls(Form4, Form4->Edit1);
-    case 4: return Controls(Form5, Form5->Edit1);
-    case 5: return Controls(Form6, Form6->Edit1);
-    case 6: return Controls(Form7, Form7->Edit1);
-    case 7: return Controls(Form8, Form8->Edit1);
-    case 8: return Controls(Form9, Form9->Edit1);
-    case 9: return Controls(Form10, Form10->Edit1);
-    case 10: return Controls(Form11, Form11->Edit1);
-    case 11: return Controls(Form12, Form12->Edit1);
-  }
-  throw std::out_of_range("no question " + std::to_string(question));
+  std::vector<Question> questions;
+#define ADD_QUESTION(Class, reference, layout) \
+  if (const auto controls = Controls(reference)) questions.push_back(*controls);
+  EACH_WINDOW(ADD_QUESTION)
+#undef ADD_QUESTION
+  if (question < 1 || question > static_cast<int>(questions.size()))
+    throw std::out_of_range("no question " + std::to_string(question));
+  return questions[static_cast<std::size_t>(question - 1)];
 }
 
 std::vector<TForm*> Windows() {
-  return {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13};
+#define REFERENCE(Class, reference, layout) reference,
+  return {EACH_WINDOW(REFERENCE)};
+#undef REFERENCE
 }
 
 std::vector<TForm*> VisibleWindows() {

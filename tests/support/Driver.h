@@ -13,6 +13,7 @@
 #include "Forms.h"
 #include "JPEGImage.h"
 #include "QtSide.h"
+#include "QuizFacts.h"
 
 namespace driver {
 
@@ -51,8 +52,7 @@ struct Box {
   QRect frame;
 };
 
-// How the next box is closed.
-enum class Dismiss { Enter, Escape, Space, ClickOk, CloseFrame };
+using facts::Dismiss;
 
 // Arms an answer for the next modal box to appear: `inspect` runs while it
 // is open, then it is closed as `dismiss` says. The box is appended to

@@ -244,6 +244,7 @@ std::optional<QImage> AnswerBox(Program& program, unsigned long window, Dismiss 
     case Dismiss::Escape: Session->Key(QStringLiteral("Escape")); break;
     // OK stands at the bottom right.
     case Dismiss::ClickOk: Session->Click(*box, QPoint(client.width() - 45, client.height() - 22)); break;
+    case Dismiss::CloseFrame: Session->Close(*box); break;
   }
   EXPECT_TRUE(program.WaitUntilNoBox()) << "the verdict box stays after dismissal " << static_cast<int>(way);
   return look;
@@ -252,7 +253,7 @@ std::optional<QImage> AnswerBox(Program& program, unsigned long window, Dismiss 
 std::optional<unsigned long> GoToWindow(Program& program, size_t number,
                                         const std::function<QString(int question)>& answer, const StepsOnX& steps) {
   for (size_t shown = 0;; ++shown) {
-    const DesignedWindow& designed = *facts::AllWindows[shown];
+    const DesignedWindow& designed = facts::AllWindows[shown];
     const int question = static_cast<int>(shown);
     const std::optional<unsigned long> window = program.WaitForWindow(designed);
     if (!window) {

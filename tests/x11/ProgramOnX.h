@@ -72,7 +72,7 @@ bool Near(const std::optional<QRect>& frame, const QRectF& wanted);
 // checks it and notes it.
 void CheckFrame(const DesignedWindow& designed, unsigned long window);
 
-enum class Dismiss { Enter, Space, Escape, ClickOk };
+using facts::Dismiss;
 // Checks the verdict box that is up: centred on the work area of the
 // monitor its window is on, in front, moving at most once and not after it
 // has taken the keys; returns the look of its client area and dismisses it.

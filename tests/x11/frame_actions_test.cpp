@@ -98,7 +98,7 @@ void MinimiseAndBringBack(const DesignedWindow& designed, unsigned long window) 
 // Answers the window (the start window is only left) and checks the next
 // one's frame.
 void GoOn(Program& program, size_t number, unsigned long window) {
-  const DesignedWindow& designed = *facts::AllWindows[number];
+  const DesignedWindow& designed = facts::AllWindows[number];
   if (number > 0) {
     ASSERT_TRUE(WaitUntilActive(window)) << designed.caption << " does not take the keys";
     ASSERT_TRUE(Session->Type(facts::CorrectAnswer(static_cast<int>(number))));
@@ -108,7 +108,7 @@ void GoOn(Program& program, size_t number, unsigned long window) {
     ASSERT_TRUE(AnswerBox(program, window, Dismiss::Enter, QStringLiteral("verdict")));
     ASSERT_TRUE(Session->Click(window, Middle(designed.next)));
   }
-  const DesignedWindow& following = *facts::AllWindows[number + 1];
+  const DesignedWindow& following = facts::AllWindows[number + 1];
   const std::optional<unsigned long> next = program.WaitForWindow(following);
   ASSERT_TRUE(next) << "no window " << following.caption << " after " << designed.caption;
   CheckFrame(following, *next);
@@ -122,7 +122,7 @@ class AFrameAction : public OnX, public testing::WithParamInterface<ActionCase> 
 TEST_P(AFrameAction, IsKeptAndTheQuizGoesOnWithTheNextWindowAtItsOwnFrame) {
   Program program;
   const size_t number = GetParam().number;
-  const DesignedWindow& designed = *facts::AllWindows[number];
+  const DesignedWindow& designed = facts::AllWindows[number];
   const std::optional<unsigned long> window = GoToWindow(program, number);
   ASSERT_TRUE(window) << "no window " << designed.caption;
   switch (GetParam().action) {

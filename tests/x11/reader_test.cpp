@@ -3,7 +3,6 @@
 // comes, at the verdict box, once the box is closed, on the way to
 // "Tovább", and when the pupil has it read the whole window.
 #include <QCoreApplication>
-#include <set>
 
 #include "ProgramOnX.h"
 #include "ScreenReader.h"
@@ -17,9 +16,6 @@ const QString ScoreLine = QStringLiteral("Pontszámod:");
 
 // The question answered wrongly, so that the run ends with 10 points.
 constexpr int WrongQuestion = 5;
-// The question windows whose tab order starts with the entry field: there
-// the first Tab after "Kész" goes to the entry, elsewhere to "Tovább".
-const std::set<int> EntryFirst{1, 2, 4, 8, 9};
 
 class UnderAScreenReader : public OnX {
  protected:
@@ -118,8 +114,10 @@ TEST_F(UnderAScreenReader, APupilHearsEveryWindowWholeAndEveryScore) {
     EXPECT_FALSE(closed.join(' ').contains(QStringLiteral("Kész"))) << step.toStdString() << "the hidden Kész is said: "
                                                                     << closed.join(QStringLiteral(" | ")).toStdString();
 
+    // The first Tab after "Kész" goes to the first of the entry and
+    // "Tovább" in the tab order.
     ASSERT_TRUE(Session->Key(QStringLiteral("Tab")));
-    if (EntryFirst.contains(question)) {
+    if (!designed.nextFirst) {
       Hear(step + QStringLiteral("Tab to the entry"), {Entry});
       ASSERT_TRUE(Session->Key(QStringLiteral("Tab")));
     }

@@ -12,6 +12,8 @@ namespace {
 
 // The questions whose picture box is compared with the decoded picture.
 const std::set<int> PicturesChecked{1, 5, 9, 10};
+// The result window, the last of facts::AllWindows.
+constexpr size_t ResultNumber = std::size(facts::AllWindows) - 1;
 
 QImage DecodedPicture(int question) {
   const QString file = QStringLiteral(PICTURES_DIR "/q%1.jpg").arg(question, 2, 10, QChar('0'));
@@ -109,7 +111,7 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
     return text ? QString::fromUtf8(text) : facts::CorrectAnswer(question);
   };
   const auto laterFirstFrame = [](size_t number, unsigned long window) {
-    if (number > 0) CheckFirstFrame(*facts::AllWindows[number], window);
+    if (number > 0) CheckFirstFrame(facts::AllWindows[number], window);
   };
   const auto lookAt = [](size_t number, unsigned long window) {
     const int question = static_cast<int>(number);
@@ -117,7 +119,7 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
       MoveAway(StartWindow, window);
       const QImage start = SettledShot(window, QStringLiteral("start"));
       EXPECT_EQ(start.pixel(4, 4), facts::StartColour) << "the start window's background";
-    } else if (number == std::size(QuestionWindows) + 1) {
+    } else if (number == ResultNumber) {
       SettledShot(window, QStringLiteral("result"));
     } else if (PicturesChecked.contains(question)) {
       CheckPicture(question, window);
@@ -137,7 +139,7 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
     MoveAway(QuestionWindows[question - 1], window);
   };
   const std::optional<unsigned long> window =
-      GoToWindow(program, std::size(QuestionWindows) + 1, answer,
+      GoToWindow(program, ResultNumber, answer,
                  {.found = laterFirstFrame,
                   .checked = lookAt,
                   .check = check,
@@ -163,7 +165,7 @@ TEST_F(OnX, ACompleteRunGoesThroughEveryWindowInItsPlaceAndEndsWithStatusZero) {
 // match the decoded ones.
 TEST_F(OnX, EveryWindowAndVerdictBoxStandsInItsPlace) {
   Program program;
-  const std::optional<unsigned long> window = GoToWindow(program, std::size(QuestionWindows) + 1);
+  const std::optional<unsigned long> window = GoToWindow(program, ResultNumber);
   ASSERT_TRUE(window) << "no result window";
   ASSERT_TRUE(Session->Click(*window, Middle(ResultWindow.button)));
   EXPECT_EQ(program.Process().WaitForExit(), 0) << program.Process().Ending().toStdString();
