@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
@@ -69,16 +70,23 @@ QList<qint64> Children(qint64 pid) {
   return children;
 }
 
-// The display whose lock file names the process: KWin of Plasma 6 takes a
-// display at once and starts Xwayland on it only when a client connects.
-QString LockedDisplay(qint64 pid) {
-  static const QRegularExpression lock(QStringLiteral("^\\.X(\\d+)-lock$"));
-  const QDir folder(QStringLiteral("/tmp"));
-  for (const QString& name : folder.entryList({QStringLiteral(".X*-lock")}, QDir::Files | QDir::Hidden)) {
-    QFile file(folder.filePath(name));
-    const QRegularExpressionMatch match = lock.match(name);
-    if (match.hasMatch() && file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toLongLong() == pid)
-      return QStringLiteral(":") + match.captured(1);
+// The display on whose X socket the process listens: KWin of Plasma 6
+// takes a display at once and starts Xwayland on it only when a client
+// connects. Its lock file is no proof: KWin writes one before it tries the
+// display's sockets and takes it back where another server holds them.
+QString ListenedDisplay(qint64 pid) {
+  QSet<QString> own;
+  const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+  for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+    own.insert(descriptor.symLinkTarget().section('/', -1));
+  // /proc/net/unix: Num RefCount Protocol Flags Type St Inode Path
+  static const QRegularExpression listening(QStringLiteral("^\\S+ \\S+ \\S+ 00010000 \\S+ \\S+ +(\\d+) @?/tmp/\\.X11-unix/X(\\d+)$"));
+  QFile sockets(QStringLiteral("/proc/net/unix"));
+  if (!sockets.open(QIODevice::ReadOnly)) return {};
+  for (const QString& line : QString::fromLatin1(sockets.readAll()).split('\n')) {
+    const QRegularExpressionMatch match = listening.match(line.trimmed());
+    if (match.hasMatch() && own.contains(QStringLiteral("socket:[%1]").arg(match.captured(1))))
+      return QStringLiteral(":") + match.captured(2);
   }
   return {};
 }
@@ -346,7 +354,7 @@ bool XSession::StartCompositor() {
   if (!StartManager()) return false;
   const auto named = [&] {
     if (TakeXwayland()) return true;
-    const QString display = LockedDisplay(windowManager_->Pid());
+    const QString display = ListenedDisplay(windowManager_->Pid());
     if (!display.isEmpty()) environment_.insert(QStringLiteral("DISPLAY"), display);
     return !display.isEmpty() || !windowManager_->Running();
   };
