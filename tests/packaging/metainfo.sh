@@ -9,18 +9,13 @@ set -euo pipefail
 stage=$1 changelog=$2
 metainfo=$stage/usr/share/metainfo/org.example.szamitogep.metainfo.xml
 
-# The developer is named as AppStream 1.0 says (<developer>); the 0.16 of
-# Debian 12 knows only the older <developer_name>, and that one remark of
-# its is let pass. AppStream 1.0 warns of a missing home page, which the
-# project does not have: that warning counts as a pedantic hint only.
+# With no remark at all; AppStream 1.0 (Debian 13) warns of a missing home
+# page, which the project does not have: that warning counts as a pedantic
+# hint only.
 validate() {
-  local output
-  if appstreamcli --version | grep -q 'version: 0\.'; then
-    output=$(appstreamcli "$@" --no-net --strict 2>&1) && return 0
-    ! grep -E '^[EWIP]: ' <<<"$output" | grep -v ': unknown-tag developer$' || { echo "$output" >&2; return 1; }
-    return 0
-  fi
-  output=$(appstreamcli "$@" --no-net --strict --override=url-homepage-missing=pedantic 2>&1) && return 0
+  local output override=()
+  appstreamcli --version | grep -q 'version: 0\.' || override=(--override=url-homepage-missing=pedantic)
+  output=$(appstreamcli "$@" --no-net --strict "${override[@]}" 2>&1) && return 0
   echo "$output" >&2
   return 1
 }
