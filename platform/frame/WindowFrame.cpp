@@ -24,8 +24,8 @@ QMargins Drawn(const QWidget& window) { return window.windowHandle()->frameMargi
 
 }  // namespace
 
-Report::Report(const QWidget& window, std::function<void(QMargins)> framed)
-    : window_(window), framed_(std::move(framed)) {
+Report::Report(const QWidget& window, bool framedKind, std::function<void(QMargins)> framed)
+    : window_(window), framed_(std::move(framed)), framedKind_(framedKind) {
   if (Connection()) QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -60,9 +60,20 @@ bool Report::nativeEventFilter(const QByteArray& type, void* message, qintptr*) 
 }
 
 // Window managers frame a window before they map it; one that reports the
-// frame later is heard when it does.
+// frame later is heard when it does. No frame at all may be a frame not
+// made yet (KWin 6, when busy, says so for a moment before the real one):
+// where windows of this kind are known to be framed it is passed over, and
+// elsewhere it is told, and a real frame still is if one follows.
 void Report::Read() {
-  if (const std::optional<QMargins> frame = x11::Reported(Connection(), window_)) Conclude(*frame);
+  const std::optional<QMargins> frame = x11::Reported(Connection(), window_);
+  if (!frame) return;
+  if (!frame->isNull()) {
+    Conclude(*frame);
+    return;
+  }
+  if (framedKind_ || toldNone_) return;
+  toldNone_ = true;
+  framed_(*frame);
 }
 
 void Report::Conclude(QMargins frame) {
@@ -127,7 +138,8 @@ std::unique_ptr<Report> Protocol::WatchBox(const QWidget& box, std::function<voi
 
 std::unique_ptr<Report> Protocol::Keeping(std::optional<QMargins>& known, const QWidget& window,
                                           std::function<void(QMargins)> framed) {
-  return std::unique_ptr<Report>(new Report(window, [&known, framed = std::move(framed)](QMargins frame) {
+  const bool framedKind = known && !known->isNull();
+  return std::unique_ptr<Report>(new Report(window, framedKind, [&known, framed = std::move(framed)](QMargins frame) {
     known = frame;
     framed(frame);
   }));

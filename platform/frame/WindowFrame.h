@@ -29,10 +29,12 @@ namespace x11 {
 class Request;
 }
 
-// Calls `framed` once, with the frame, when the window system has framed
-// the window: the moment to correct a window placed with an assumed frame.
-// On X that is when the window has been mapped and the window manager has
-// reported its frame; elsewhere as the window is Shown().
+// Calls `framed` with the frame when the window system has framed the
+// window: the moment to correct a window placed with an assumed frame. On X
+// that is when the window has been mapped and the window manager has
+// reported its frame; elsewhere as the window is Shown(). It is called once,
+// but where the window manager first reports no frame for a kind of window
+// not known to be framed, and then a real one: then with each.
 class Report : public QAbstractNativeEventFilter {
  public:
   ~Report() override;
@@ -47,13 +49,17 @@ class Report : public QAbstractNativeEventFilter {
 
  private:
   friend class Protocol;
-  Report(const QWidget& window, std::function<void(QMargins)> framed);
+  // `framedKind`: windows of this kind are known to get a frame.
+  Report(const QWidget& window, bool framedKind, std::function<void(QMargins)> framed);
   void Conclude(QMargins frame);
   void Read();
 
   const QWidget& window_;
   std::function<void(QMargins)> framed_;
+  const bool framedKind_;
   bool mapped_ = false;
+  // No frame has been told, and a real one may still come.
+  bool toldNone_ = false;
   bool done_ = false;
 };
 
