@@ -93,6 +93,9 @@ void MinimiseAndBringBack(const DesignedWindow& designed, unsigned long window) 
   EXPECT_TRUE(WaitUntil([&] { return !Minimised(window) && Session->ActiveWindow() == window; }))
       << "not brought back";
   CheckFrame(designed, window);
+  // Clicked once it is shown again, as a user does: mutter 48 (Debian 13)
+  // drops a click that comes while it still animates the window back.
+  Settled(window);
 }
 
 // Answers the window (the start window is only left) and checks the next
