@@ -16,9 +16,14 @@ if(NOT DPKG_BUILDFLAGS)
   refuse_unhardened("dpkg-buildflags is not installed")
 endif()
 
-# Sets flags_KIND to the flags of that kind (CPPFLAGS, CXXFLAGS, LDFLAGS).
+# Sets flags_KIND to the flags of that kind (CPPFLAGS, CXXFLAGS, LDFLAGS),
+# for the architecture built for (a cross build's toolchain file names it).
+set(host_architecture "")
+if(DEBIAN_ARCHITECTURE)
+  set(host_architecture DEB_HOST_ARCH=${DEBIAN_ARCHITECTURE})
+endif()
 function(dpkg_buildflags kind)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${host_architecture}
                           ${DPKG_BUILDFLAGS} --get ${kind}
                   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                   RESULT_VARIABLE status

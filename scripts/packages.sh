@@ -86,6 +86,50 @@ test_packages=(
   stress-ng
 )
 
+# What building for arm64 needs besides: the release's cross compiler, Qt's
+# host tools and the arm64 libraries to build against.
+arm64_build_packages=(
+  crossbuild-essential-arm64
+  pkg-config
+  qt6-base-dev-tools
+  qt6-base-dev:arm64
+  libjpeg62-turbo-dev:arm64
+  libxcb1-dev:arm64
+  libfontconfig-dev:arm64
+)
+
+# What the arm64 stage of the tests (scripts/arm64.sh) needs besides:
+# GoogleTest, and qemu-user to run what is built.
+arm64_test_packages=(libgtest-dev:arm64 qemu-user)
+
+# The arm64 djpeg, which the arm64 pictures tests decode with: its package
+# cannot be installed beside this machine's, so it is kept unpacked here.
+arm64_djpeg_root=/var/cache/szamitogep/arm64-djpeg
+
+# Lets dpkg and apt take arm64 packages beside this machine's own.
+ensure_arm64_architecture() {
+  dpkg --print-foreign-architectures | grep -qx arm64 && return 0
+  refuse_unless_root "(the arm64 architecture: dpkg --add-architecture arm64)"
+  dpkg --add-architecture arm64
+  flock /var/lock/szamitogep-packages apt-get update -q >&2
+}
+
+# Unpacks the arm64 djpeg into arm64_djpeg_root unless it is there.
+ensure_arm64_djpeg() {
+  [ -x "$arm64_djpeg_root/usr/bin/djpeg" ] && return 0
+  refuse_unless_root "libjpeg-turbo-progs:arm64 (unpacked into $arm64_djpeg_root)"
+  local download
+  download=$(mktemp -d)
+  # (into a folder of root's, so without apt's sandbox user)
+  (cd "$download" && flock /var/lock/szamitogep-packages \
+    apt-get -q -o APT::Sandbox::User=root download libjpeg-turbo-progs:arm64 >&2)
+  mkdir -p "$(dirname "$arm64_djpeg_root")"
+  rm -rf "$arm64_djpeg_root.new"
+  dpkg-deb -x "$download"/*.deb "$arm64_djpeg_root.new"
+  rm -rf "$download" "$arm64_djpeg_root"
+  mv "$arm64_djpeg_root.new" "$arm64_djpeg_root"
+}
+
 # Of the packages given, those this machine's release has: the names that
 # changed between Debian 12 and 13. Reads the package lists first on a
 # machine that has none yet.
@@ -101,7 +145,7 @@ of_this_release() {
   return 0
 }
 
-# What building and testing need. KWin 6 binds its shortcuts through
+# What building and testing need, the arm64 stage's included. KWin 6 binds its shortcuts through
 # kglobalacceld, which Plasma 6 ships apart and only as a service of the
 # user's session: the KWin rows start it.
 ensure_test_packages() {
@@ -110,4 +154,7 @@ ensure_test_packages() {
   mapfile -t window_managers < <(awk '!/^#/ { for (i = 2; i <= NF; ++i) print $i }' \
     "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/window-managers.txt" | sort -u)
   ensure_packages "${build_packages[@]}" "${test_packages[@]}" "${window_managers[@]}" "${release_packages[@]}"
+  ensure_arm64_architecture
+  ensure_packages "${arm64_build_packages[@]}" "${arm64_test_packages[@]}"
+  ensure_arm64_djpeg
 }
