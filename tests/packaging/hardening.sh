@@ -1,17 +1,20 @@
 #!/bin/bash
 # The Release program has every hardening feature that dpkg-buildflags
-# offers on this system. Control-flow protection (-fcf-protection, which
-# Debian 13 adds on amd64) is looked for in the program's own objects: the
-# linked program cannot carry its mark, which the C library's start files
-# lack. Branch protection is an AArch64 feature.
+# offers on this system for the package's architecture. Control-flow
+# protection (-fcf-protection, which Debian 13 adds on amd64) is looked for
+# in the program's own objects: the linked program cannot carry its mark,
+# which the C library's start files lack. Branch protection
+# (-mbranch-protection=standard, which Debian 13 adds on arm64) is an
+# AArch64 feature, whose mark the linked program carries.
 # Usage: hardening.sh PROGRAM RELEASE_DIR
 set -euo pipefail
 program=$1 release_dir=$2
-flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
+architecture=$(dpkg-deb -f "$(echo "$release_dir"/*.deb)" Architecture)
+flags=$(DEB_HOST_ARCH=$architecture DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
 skip=(--nocfprotection)
 # (Debian 12's hardening-check has no such check.)
 options=$(hardening-check --help 2>&1 || true)
-[ "$(dpkg --print-architecture)" = arm64 ] || [[ $options != *--nobranchprotection* ]] || skip+=(--nobranchprotection)
+[ "$architecture" = arm64 ] || [[ $options != *--nobranchprotection* ]] || skip+=(--nobranchprotection)
 hardening-check "${skip[@]}" "$program"
 
 [[ " $flags " == *" -fcf-protection "* ]] || exit 0

@@ -8,4 +8,4 @@ set -euo pipefail
 package=$(echo "$1"/*.deb)
 plan=$(apt-get install --simulate --reinstall --no-install-recommends -q "$package" 2>&1) ||
   { echo "$plan" >&2; echo "installable: apt cannot install $package" >&2; exit 1; }
-grep -q '^Inst szamitogep ' <<<"$plan" || { echo "$plan" >&2; echo "installable: apt plans no szamitogep" >&2; exit 1; }
+grep -qE '^Inst szamitogep(:[a-z0-9]+)? ' <<<"$plan" || { echo "$plan" >&2; echo "installable: apt plans no szamitogep" >&2; exit 1; }

@@ -3,9 +3,10 @@
 # another folder, later, with the files' dates of the copy and another umask,
 # it comes out byte for byte the same. Neither package nor program holds the
 # name of a folder it was built in.
-# Usage: reproducible.sh SOURCE_DIR RELEASE_DIR
+# Usage: reproducible.sh SOURCE_DIR RELEASE_DIR [--arm64]
 set -euo pipefail
 source_dir=$(realpath "$1") release_dir=$(realpath "$2")
+shift 2
 here=$(dirname "$(realpath "$0")")
 other=$(mktemp -d)
 trap 'rm -rf "$other"' EXIT
@@ -20,7 +21,7 @@ mkdir -p "$other_source"
 git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
   tar -C "$source_dir" --null --files-from=- --ignore-failed-read -c -f - 2> /dev/null |
   tar -C "$other_source" --touch -x -f -
-(umask 0002 && bash "$here/build_release.sh" "$other_source" "$other_release") > "$other/build.log" 2>&1 ||
+(umask 0002 && bash "$here/build_release.sh" "$other_source" "$other_release" "$@") > "$other/build.log" 2>&1 ||
   { tail -n 40 "$other/build.log" >&2; fail "the second build failed"; exit 1; }
 
 first=$(echo "$release_dir"/*.deb) second=$(echo "$other_release"/*.deb)

@@ -17,7 +17,7 @@ constexpr size_t ResultNumber = std::size(facts::AllWindows) - 1;
 
 QImage DecodedPicture(int question) {
   const QString file = QStringLiteral(PICTURES_DIR "/q%1.jpg").arg(question, 2, 10, QChar('0'));
-  const ToolResult decoded = RunTool(QStringLiteral("djpeg"), {QStringLiteral("-dct"), QStringLiteral("float"), file},
+  const ToolResult decoded = RunTool(QStringLiteral(DJPEG_PATH), {QStringLiteral("-dct"), QStringLiteral("float"), file},
                                      Session->Environment());
   return QImage::fromData(decoded.output).convertToFormat(QImage::Format_RGB32);
 }

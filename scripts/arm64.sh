@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The arm64 stage of the test command: builds the program and its tests for
+# arm64 with this release's cross compiler (the preset `arm64`, in
+# build-arm64/) and runs them under emulation, through qemu-user and the
+# kernel's binfmt_misc. What it changes on the machine: binfmt_misc is
+# mounted where it is not, and an aarch64 handler, szamitogep-aarch64, is
+# registered and stays until the machine restarts
+# (echo -1 > /proc/sys/fs/binfmt_misc/szamitogep-aarch64 removes it).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/packages.sh"
+source /etc/os-release
+binfmt=/proc/sys/fs/binfmt_misc
+handler=$binfmt/szamitogep-aarch64
+
+if [ "$(id -u)" -ne 0 ] && [ ! -e "$handler" ]; then
+  echo "The arm64 stage registers qemu with binfmt_misc: run it as root." >&2
+  exit 1
+fi
+ensure_test_packages
+
+# Debian 12's qemu 7.2 refuses the clone() with which Qt starts a process;
+# there the stage takes the static qemu of the Debian 13 root instead. The
+# handler opens its interpreter once (flag F), so that it works in roots too.
+register_handler() {
+  mountpoint -q "$binfmt" || mount -t binfmt_misc binfmt_misc "$binfmt"
+  if [ -e "$handler" ]; then
+    [ "$(head -n 1 "$handler")" = enabled ] || echo 1 > "$handler"
+    return 0
+  fi
+  local qemu=/usr/bin/qemu-aarch64
+  if [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ]; then
+    qemu=$root/build-arm64/qemu-aarch64
+    mkdir -p "$(dirname "$qemu")"
+    bash "$root/scripts/debian13.sh" bash -c \
+      'source /src/szamitogep/scripts/packages.sh && ensure_packages qemu-user >&2 && cat /usr/bin/qemu-aarch64' \
+      > "$qemu.new"
+    chmod +x "$qemu.new"
+    mv "$qemu.new" "$qemu"
+  fi
+  # An arm64 ELF program: the magic and mask of Debian's qemu-aarch64 entry.
+  local magic='\x7fELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\xb7\x00'
+  local mask='\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+  echo ":szamitogep-aarch64:M::$magic:$mask:$qemu:F" > "$binfmt/register"
+}
+register_handler
+
+cd "$root"
+cmake --preset arm64 -DDJPEG="$arm64_djpeg_root/usr/bin/djpeg" >/dev/null
+cmake --build --preset arm64 -j "$(nproc)"
+ctest --preset arm64 -j "$(nproc)"
