@@ -19,15 +19,11 @@ if [ "$(id -u)" -ne 0 ] && [ ! -e "$handler" ]; then
 fi
 ensure_test_packages
 
-# Debian 12's qemu 7.2 refuses the clone() with which Qt starts a process;
-# there the stage takes the static qemu of the Debian 13 root instead. The
-# handler opens its interpreter once (flag F), so that it works in roots too.
-register_handler() {
-  mountpoint -q "$binfmt" || mount -t binfmt_misc binfmt_misc "$binfmt"
-  if [ -e "$handler" ]; then
-    [ "$(head -n 1 "$handler")" = enabled ] || echo 1 > "$handler"
-    return 0
-  fi
+# Registers the handler. Debian 12's qemu 7.2 refuses the clone() with
+# which Qt starts a process; there the handler takes the static qemu of the
+# Debian 13 root instead. The handler opens its interpreter once (flag F),
+# so that it works in roots too.
+add_handler() {
   local qemu=/usr/bin/qemu-aarch64
   if [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ]; then
     qemu=$root/build-arm64/qemu-aarch64
@@ -43,7 +39,15 @@ register_handler() {
   local mask='\xff\xff\xff\xff\xff\xff\xff\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
   echo ":szamitogep-aarch64:M::$magic:$mask:$qemu:F" > "$binfmt/register"
 }
-register_handler
+
+# Mounts binfmt_misc and enables the handler, registering it first where it
+# is not; a run beside this one waits until it is.
+mountpoint -q "$binfmt" || mount -t binfmt_misc binfmt_misc "$binfmt"
+exec {lock}>/var/lock/szamitogep-binfmt
+flock "$lock"
+[ -e "$handler" ] || add_handler
+[ "$(head -n 1 "$handler")" = enabled ] || echo 1 > "$handler"
+exec {lock}>&-
 
 cd "$root"
 cmake --preset arm64 -DDJPEG="$arm64_djpeg_root/usr/bin/djpeg" >/dev/null

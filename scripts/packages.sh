@@ -114,11 +114,15 @@ ensure_arm64_architecture() {
   flock /var/lock/szamitogep-packages apt-get update -q >&2
 }
 
-# Unpacks the arm64 djpeg into arm64_djpeg_root unless it is there.
+# Unpacks the arm64 djpeg into arm64_djpeg_root unless it is there; a run
+# beside this one waits until it is.
 ensure_arm64_djpeg() {
   [ -x "$arm64_djpeg_root/usr/bin/djpeg" ] && return 0
   refuse_unless_root "libjpeg-turbo-progs:arm64 (unpacked into $arm64_djpeg_root)"
-  local download
+  local lock download
+  exec {lock}>/var/lock/szamitogep-arm64-djpeg
+  flock "$lock"
+  [ ! -x "$arm64_djpeg_root/usr/bin/djpeg" ] || { exec {lock}>&-; return 0; }
   download=$(mktemp -d)
   # (into a folder of root's, so without apt's sandbox user)
   (cd "$download" && flock /var/lock/szamitogep-packages \
@@ -128,6 +132,7 @@ ensure_arm64_djpeg() {
   dpkg-deb -x "$download"/*.deb "$arm64_djpeg_root.new"
   rm -rf "$download" "$arm64_djpeg_root"
   mv "$arm64_djpeg_root.new" "$arm64_djpeg_root"
+  exec {lock}>&-
 }
 
 # Of the packages given, those this machine's release has: the names that
