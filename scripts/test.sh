@@ -17,12 +17,14 @@ build
 (cd "$root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz)
 bash "$root/fuzz/run.sh" 60
 
-# The program and its tests built for arm64 and run under qemu
+# On amd64, the program and its tests built for arm64 and run under qemu
 # (scripts/arm64.sh), which registers qemu with binfmt_misc.
-if [ "$(id -u)" -eq 0 ] || [ -e /proc/sys/fs/binfmt_misc/szamitogep-aarch64 ]; then
-  bash "$root/scripts/arm64.sh"
-else
-  echo "Skipped the arm64 stage: it registers qemu with binfmt_misc, as root only." >&2
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+  if [ "$(id -u)" -eq 0 ] || [ -e /proc/sys/fs/binfmt_misc/szamitogep-aarch64 ]; then
+    bash "$root/scripts/arm64.sh"
+  else
+    echo "Skipped the arm64 stage: it registers qemu with binfmt_misc, as root only." >&2
+  fi
 fi
 
 # On Debian 12, all of it again in a Debian 13 root (scripts/debian13.sh),
