@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs each fuzzer for the given number of seconds (default 60) on a corpus
+# Runs the fuzzers side by side, each for the given number of seconds
+# (default 60) on a corpus
 # in the fuzz build folder, seeded with the committed layouts and pictures
 # and with the inputs in fuzz/regressions/ that once found a fault. Names
 # after the seconds (layout_fuzzer, picture_fuzzer) run only those.
@@ -27,9 +28,15 @@ run() {
   "$build/fuzz/$fuzzer" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/" "$1" "$corpus" >"$build/$fuzzer.log" 2>&1 ||
     { tail -n 60 "$build/$fuzzer.log" >&2; return 1; }
-  grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done)' "$build/$fuzzer.log"
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done)' "$build/$fuzzer.log" | sed "s/^/$fuzzer: /"
 }
 
+pids=()
 run layout_fuzzer -dict="$root/fuzz/layout.dict" "$root"/windows/*.layout "$root"/tests/layouts/*.layout \
-  "$root"/fuzz/regressions/*.layout
-run picture_fuzzer -dict="$root/fuzz/jpeg.dict" "$root"/pictures/q[0-9][0-9].jpg "$root"/fuzz/regressions/*.jpg
+  "$root"/fuzz/regressions/*.layout &
+pids+=($!)
+run picture_fuzzer -dict="$root/fuzz/jpeg.dict" "$root"/pictures/q[0-9][0-9].jpg "$root"/fuzz/regressions/*.jpg &
+pids+=($!)
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+exit "$failed"
