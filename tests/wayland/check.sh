@@ -6,9 +6,14 @@
 #   bash tests/wayland/check.sh kwin|weston PROGRAM
 set -euo pipefail
 compositor=$1
-seen=$(bash "$(dirname "${BASH_SOURCE[0]}")/frames.sh" "$compositor" "$2" 2>/dev/null)
-echo "$seen"
 fail() { echo "FAILED: $*" >&2; exit 1; }
+# What frames.sh says besides (its polls' complaints) is shown only where it fails.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+status=0
+seen=$(bash "$(dirname "${BASH_SOURCE[0]}")/frames.sh" "$compositor" "$2" 2>"$errors") || status=$?
+echo "$seen"
+[ "$status" -eq 0 ] || { tail -n 60 "$errors" >&2; fail "frames.sh ended with $status"; }
 windows=$(grep -E '^frame .* (Számítógép|Első)$' <<<"$seen") || fail "no window of the program"
 [ "$(wc -l <<<"$windows")" -ge 3 ] || fail "not every step showed its window"
 while read -r _ frame _ client _; do

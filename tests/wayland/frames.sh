@@ -20,7 +20,12 @@ fi
 home=$(mktemp -d)
 pids=()
 finish() {
-  local pid
+  local status=$? pid log
+  if [ "$status" -ne 0 ]; then
+    for log in compositor program; do
+      [ ! -s "$home/$log.log" ] || { echo "-- the $log's log, its end:"; tail -n 25 "$home/$log.log"; }
+    done >&2
+  fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$home"
@@ -89,8 +94,9 @@ JS
     seen=$(wc -l <"$home/compositor.log")
     "${call[@]}" org.kde.kwin.Scripting.loadScript string:"$home/frames.js" string:frames >/dev/null
     "${call[@]}" org.kde.kwin.Scripting.start >/dev/null
-    # The script has run once it has said so.
-    wait_for grep -aq 'FRAMES DONE' <(tail -n +"$((seen + 1))" "$home/compositor.log")
+    # The script has run once it has said so; the log is read again at each look.
+    said_done() { tail -n +"$((seen + 1))" "$home/compositor.log" | grep -aq 'FRAMES DONE'; }
+    wait_for said_done
     "${call[@]}" org.kde.kwin.Scripting.unloadScript string:frames >/dev/null
     tail -n +"$((seen + 1))" "$home/compositor.log" | grep -ao 'FRAME .*[^"]' | sed 's/^FRAME /frame /'
   else
