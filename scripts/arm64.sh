@@ -32,6 +32,7 @@ add_handler() {
       'source /src/szamitogep/scripts/packages.sh && ensure_packages qemu-user >&2 && cat /usr/bin/qemu-aarch64' \
       > "$qemu.new"
     chmod +x "$qemu.new"
+    "$qemu.new" --version >/dev/null || { echo "The Debian 13 root's qemu-aarch64 does not run here." >&2; exit 1; }
     mv "$qemu.new" "$qemu"
   fi
   # An arm64 ELF program: the magic and mask of Debian's qemu-aarch64 entry.

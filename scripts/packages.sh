@@ -22,9 +22,12 @@ ensure_packages() {
   echo "Installing ${missing[*]}" >&2
   export DEBIAN_FRONTEND=noninteractive
   # One install at a time: a test run beside this one may be installing too.
+  # What apt says goes to stderr, as a caller's output may be data.
   local apt=(flock /var/lock/szamitogep-packages apt-get)
-  "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}" ||
-    { "${apt[@]}" update -q && "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"; }
+  {
+    "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}" ||
+      { "${apt[@]}" update -q && "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"; }
+  } >&2
 }
 
 # What building the program needs, and the fonts it shows its texts in.
