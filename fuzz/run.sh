@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the fuzzers side by side, each for the given number of seconds
-# (default 60) on a corpus
-# in the fuzz build folder, seeded with the committed layouts and pictures
-# and with the inputs in fuzz/regressions/ that once found a fault. Names
-# after the seconds (layout_fuzzer, picture_fuzzer) run only those.
+# (default 60) on a corpus in the fuzz build folder, seeded with the
+# committed layouts and pictures and with the inputs in fuzz/regressions/
+# that once found a fault. Names after the seconds (layout_fuzzer,
+# picture_fuzzer) run only those.
 # Fails on the first crash, hang, leak or out-of-memory; the input that
 # caused it is left in the build folder as crash-*, timeout-*, leak-* or oom-*.
 # An input that runs longer than TIMEOUT seconds (default 10) is a hang: the
