@@ -89,8 +89,8 @@ TEST_F(PictureAsDjpeg, DecodesExactlyWithTheFloatingPointIdct) {
   for (int q = 1; q <= 11; ++q) {
     TJPEGImage picture(Embedded(q));
     const QImage& bitmap = picture.Bitmap();
-    ASSERT_EQ(bitmap.format(), QImage::Format_RGB888);
-    EXPECT_EQ(bitmap, Djpeg(PictureFile(q))) << "question " << q;
+    ASSERT_FALSE(bitmap.hasAlphaChannel());
+    EXPECT_EQ(bitmap.convertToFormat(QImage::Format_RGB888), Djpeg(PictureFile(q))) << "question " << q;
   }
 }
 

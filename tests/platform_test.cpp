@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -179,6 +183,61 @@ TEST(Application, ClosingTheMainWindowEndsTheLoopOthersOnlyHide) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(main, nullptr) << "the windows are destroyed after the loop";
   EXPECT_EQ(other, nullptr);
+}
+
+// Lets events through until `done` holds, for five seconds at most.
+bool ProcessUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// What a window left for another still held of the window system when the
+// other was first painted.
+struct HeldAtFirstPaint : QObject {
+  const QWidget* left = nullptr;
+  std::optional<bool> nativeWindow;
+  QSize backingStore;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !nativeWindow) {
+      nativeWindow = left->testAttribute(Qt::WA_WState_Created);
+      backingStore = left->backingStore() ? left->backingStore()->size() : QSize();
+    }
+    return false;
+  }
+};
+
+// A window left for another gives its backing store back before the other
+// is painted, and its native window once the other has been: the step from
+// one to the other waits for neither.
+TEST(Application, AWindowLeftGivesBackItsStoreFirstAndItsNativeWindowAfterTheNextPaint) {
+  TProbe* main = nullptr;
+  TProbe* left = nullptr;
+  TProbe* next = nullptr;
+  Application->CreateForm(main, "Probe.layout");
+  Application->CreateForm(left, "Probe.layout");
+  Application->CreateForm(next, "Probe.layout");
+  HeldAtFirstPaint held;
+  const int status = RunLoop([&] {
+    left->Show();
+    ASSERT_TRUE(ProcessUntil([&] { return Widget(left)->backingStore()->size() == Widget(left)->size(); }))
+        << "the window left was never painted";
+    held.left = Widget(left);
+    Widget(next)->installEventFilter(&held);
+    left->Close();
+    next->SetVisible(true);
+    EXPECT_TRUE(Widget(left)->testAttribute(Qt::WA_WState_Created)) << "torn down inside the step";
+    ASSERT_TRUE(ProcessUntil([&] { return !Widget(left)->testAttribute(Qt::WA_WState_Created); }))
+        << "the window left kept its native window";
+    ASSERT_TRUE(held.nativeWindow) << "the next window was not painted first";
+    EXPECT_TRUE(*held.nativeWindow) << "the native window went before the next window was painted";
+    EXPECT_EQ(held.backingStore, QSize(1, 1)) << "the backing store was still whole when the next window was painted";
+    main->Close();
+  });
+  EXPECT_EQ(status, 0);
 }
 
 // The windows after the main one are made once its first paint has gone to

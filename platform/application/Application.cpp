@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QResource>
 #include <QScreen>
-#include <QTimer>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -11,45 +10,12 @@
 
 #include "Dialogs.h"
 #include "Display.h"
+#include "FirstPaint.h"
 #include "FormLoader.h"
 #include "Forms.h"
-#include "Graphics.h"
 #include "JPEGImage.h"
 #include "QtSide.h"
 #include "Tuning.h"
-
-// Calls `painted` once, after the window's first paint has gone out to the
-// window system: from the event loop, once the paint's own event is done.
-class TApplication::FirstPaint : public QObject {
- public:
-  FirstPaint(QWidget& window, std::function<void()> painted) : window_(window), painted_(std::move(painted)) {
-    window.installEventFilter(this);
-  }
-
-  // Paints the shown window ahead, where that is tuned for: a paint that
-  // does not count.
-  void Prepare() {
-    preparing_ = true;
-    tuning::PaintAhead(window_);
-    preparing_ = false;
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !preparing_) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] {
-        display::SendQueuedRequests();
-        painted_();
-      });
-    }
-    return false;
-  }
-
- private:
-  QWidget& window_;
-  std::function<void()> painted_;
-  bool preparing_ = false;
-};
 
 // Never destroyed: when the display is lost, Qt ends the process from
 // inside the message loop, and the windows must not be destroyed then.
@@ -63,7 +29,7 @@ void TApplication::Initialize() {
   qt_ = display::Open();
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStringLiteral("Fusion"));
-  RegisterFontSubstitutes();
+  tuning::NoShaping();
   PictureBox::MakeAccessible();
   TJPEGImage::SetPaletteDisplay(QGuiApplication::primaryScreen()->depth() <= 8);
 }

@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "Tuning.h"
-#include "WindowFrame.h"
 
 #include <X11/Xlib.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -146,10 +144,6 @@ QApplication* Open() {
   PassHeldMessages();
   XSetIOErrorHandler(XlibConnectionLost);
   return qt;
-}
-
-void SendQueuedRequests() {
-  if (xcb_connection_t* connection = window_frame::Connection()) xcb_flush(connection);
 }
 
 }  // namespace display

@@ -20,8 +20,4 @@ bool HasWaylandPlugin();
 // with 1.
 [[noreturn]] void Stop(const std::string& line);
 
-// Sends what the program has queued for the X server now, rather than
-// when the event loop next waits.
-void SendQueuedRequests();
-
 }  // namespace display

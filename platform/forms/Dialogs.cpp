@@ -22,11 +22,12 @@ namespace {
 // the title in a title bar's font at its largest (the window managers'
 // themes use 8 to 11 points, bold), with room on either side for three frame
 // buttons of 24 pixels, as a title stands centred between the buttons on its
-// left and those on its right.
+// left and those on its right. The bold face at 16 pixels is as wide as the
+// box's own regular one at 18, which is measured instead: a face loaded for
+// no text would cost a few hundred KiB.
 int TitleRoom(const QWidget& box) {
   QFont font = box.font();
-  font.setBold(true);
-  font.setPixelSize(16);
+  font.setPixelSize(18);
   const QFontMetrics metrics(font);
   return metrics.horizontalAdvance(box.windowTitle()) + 2 * 3 * 24;
 }

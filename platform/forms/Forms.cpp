@@ -1,13 +1,17 @@
 #include "Forms.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "FirstPaint.h"
 #include "Placement.h"
 #include "QtSide.h"
 #include "ScreenReader.h"
@@ -18,6 +22,8 @@ namespace {
 
 TForm* mainForm = nullptr;
 std::function<void()> endProgram;
+// The windows concealed since one was last shown.
+std::vector<TForm*> concealed;
 
 // Designed places count from the primary monitor's top-left corner: the
 // projector a teacher sets as primary shows the quiz, wherever it stands.
@@ -55,6 +61,8 @@ QWidget& QtSide::Of(TForm& form) { return *form.window_; }
 TForm::TForm() : window_(std::make_unique<Window>(*this)) {}
 
 TForm::~TForm() {
+  std::erase(concealed, this);
+  tearDownAfterPaint_.reset();
   frameReport_.reset();
   Frames().Dropped(*window_);
   window_.reset();
@@ -96,6 +104,14 @@ void TForm::SetVisible(bool visible) {
     window_->show();
     frameReport_->Shown();
     screen_reader::Shown(*window_);
+    std::erase(concealed, this);
+    if (!concealed.empty()) {
+      // The mapping goes out first: what a pupil waits for is the window
+      // manager's work, and the program's own runs meanwhile.
+      window_frame::SendRequests();
+      QTimer::singleShot(0, this, ReleaseConcealedBackingStores);
+      tearDownAfterPaint_ = std::make_unique<FirstPaint>(*window_, TearDownConcealed);
+    }
   }
   window_->activateWindow();
 }
@@ -124,18 +140,32 @@ void TForm::ClosedThroughFrame() {
   if (mainForm != this) Conceal();
 }
 
-// A hidden window gives back what the window system holds for it, its
-// backing store above all; showing it again makes all that anew. Later,
-// not now: the hiding may come from an event of this very window.
+// A hidden window gives back what the window system holds for it once the
+// next window is shown (TearDownConcealed()). Not now in any case: the
+// hiding may come from an event of this very window.
 void TForm::Conceal() {
   window_->hide();
   frameReport_.reset();
   Frames().Dropped(*window_);
-  QTimer::singleShot(0, this, [this] {
-    if (!window_->isHidden() || !window_->testAttribute(Qt::WA_WState_Created)) return;
-    window_->destroy();
-    tuning::WindowConcealed();
-  });
+  if (std::find(concealed.begin(), concealed.end(), this) == concealed.end()) concealed.push_back(this);
+}
+
+// Their backing stores first, while the window manager maps the next
+// window, so that its own is not made beside them: shrunk, a store gives
+// its memory back.
+void TForm::ReleaseConcealedBackingStores() {
+  for (TForm* form : concealed)
+    if (QBackingStore* store = form->window_->backingStore(); store && form->window_->isHidden())
+      store->resize(QSize(1, 1));
+}
+
+// The rest once the next window has been painted, so that the pupil does
+// not wait for it: their native windows, the style's cached pixmaps and
+// the heap's free pages.
+void TForm::TearDownConcealed() {
+  for (TForm* form : std::exchange(concealed, {}))
+    if (form->window_->isHidden() && form->window_->testAttribute(Qt::WA_WState_Created)) form->window_->destroy();
+  tuning::WindowConcealed();
 }
 
 void TForm::Framed(QMargins frame) {

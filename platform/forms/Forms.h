@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class FirstPaint;
 namespace window_frame {
 class Report;
 }
@@ -42,6 +43,10 @@ class TForm : public QObject {
   void LaidOut();
   void ClosedThroughFrame();
   void Conceal();
+  // What the windows concealed meanwhile hold of the window system goes,
+  // in two steps.
+  static void ReleaseConcealedBackingStores();
+  static void TearDownConcealed();
   // The designed frame in screen pixels, as it stands on the monitor.
   QRect ScreenFrame() const;
   void PlaceAsDesigned(QMargins frame);
@@ -55,4 +60,6 @@ class TForm : public QObject {
   QMargins placedWith_;
   // While the window is shown: what the window system tells of its frame.
   std::unique_ptr<window_frame::Report> frameReport_;
+  // Shown after others were concealed: tears them down once it is painted.
+  std::unique_ptr<FirstPaint> tearDownAfterPaint_;
 };

@@ -1,7 +1,10 @@
 #include "Graphics.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
+
+#include "Tuning.h"
 
 std::optional<QColor> ColorByName(std::string_view name) {
   const QPalette palette = QGuiApplication::palette();
@@ -14,7 +17,9 @@ std::optional<QColor> ColorByName(std::string_view name) {
   return std::nullopt;
 }
 
-void RegisterFontSubstitutes() {
-  QFont::insertSubstitutions("Bookman Old Style", {"URW Bookman", "URW Bookman L"});
-  QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Liberation Sans"});
+QStringList FamiliesFor(const QString& designed) {
+  if (QFontDatabase::hasFamily(designed)) return {designed};
+  if (designed == QLatin1String("Bookman Old Style")) return tuning::Faces({"URW Bookman", "URW Bookman L"});
+  if (designed == QLatin1String("MS Sans Serif")) return tuning::Faces({"DejaVu Sans", "Liberation Sans"});
+  return {designed};
 }

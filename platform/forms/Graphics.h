@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 //   clWindowText    the system palette's window text
 std::optional<QColor> ColorByName(std::string_view name);
 
-// Registers the faces that stand in for the design's fonts:
-// "Bookman Old Style" is URW Bookman, "MS Sans Serif" is DejaVu Sans.
-void RegisterFontSubstitutes();
+// The families a font of the design is looked for in, best first: its own
+// where it is installed, else the faces that stand in for it ("Bookman Old
+// Style" is URW Bookman, "MS Sans Serif" is DejaVu Sans).
+QStringList FamiliesFor(const QString& designed);

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -14,6 +15,10 @@ namespace window_frame {
 xcb_connection_t* Connection() {
   const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->connection() : nullptr;
+}
+
+void SendRequests() {
+  if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
 }
 
 namespace {
@@ -45,7 +50,11 @@ bool Report::nativeEventFilter(const QByteArray& type, void* message, qintptr*) 
     case XCB_MAP_NOTIFY:
       if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == id) {
         mapped_ = true;
-        Read();
+        // Once the events that came with the mapping, its expose among
+        // them, have been handled: the read waits for the X server.
+        QTimer::singleShot(0, &afterMapping_, [this] {
+          if (!done_) Read();
+        });
       }
       break;
     case XCB_PROPERTY_NOTIFY: {

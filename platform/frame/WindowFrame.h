@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -24,6 +25,9 @@ namespace window_frame {
 
 // The X server connection Qt's windows are on; null on other window systems.
 xcb_connection_t* Connection();
+// Sends what the program has queued for the X server now, rather than when
+// the event loop next waits.
+void SendRequests();
 
 namespace x11 {
 class Request;
@@ -56,6 +60,8 @@ class Report : public QAbstractNativeEventFilter {
 
   const QWidget& window_;
   std::function<void(QMargins)> framed_;
+  // What is read once the window has been mapped goes with the report.
+  QObject afterMapping_;
   const bool framedKind_;
   bool mapped_ = false;
   // No frame has been told, and a real one may still come.

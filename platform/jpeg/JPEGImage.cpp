@@ -1,6 +1,7 @@
 #include "JPEGImage.h"
 
 #include <QResource>
+#include <QSysInfo>
 #include <algorithm>
 #include <array>
 #include <csetjmp>
@@ -12,6 +13,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 // clang-format on
+
+#include "Tuning.h"
 
 namespace {
 
@@ -76,10 +79,19 @@ bool WithDecoder(const QByteArray& bytes, std::string& error, Steps steps) {
   return decoded;
 }
 
+// The bitmap's pixel format, and the decoder's for it.
+QImage::Format BitmapFormat() { return paletteDisplay ? QImage::Format_Indexed8 : tuning::DecodedFormat(); }
+
+J_COLOR_SPACE OutputSpace(QImage::Format format) {
+  if (format != QImage::Format_RGB32) return JCS_RGB;
+  // 0xffRRGGBB in the machine's byte order.
+  return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+}
+
 void ApplyDecoderSettings(jpeg_decompress_struct& info) {
   info.scale_num = 1;
   info.scale_denom = 1;
-  info.out_color_space = JCS_RGB;
+  info.out_color_space = OutputSpace(BitmapFormat());
   info.dct_method = JDCT_FLOAT;
   info.do_fancy_upsampling = TRUE;
   info.do_block_smoothing = TRUE;
@@ -96,11 +108,8 @@ void ApplyDecoderSettings(jpeg_decompress_struct& info) {
 void PrepareBitmap(const jpeg_decompress_struct& info, QImage& bitmap) {
   const int width = static_cast<int>(info.output_width);
   const int height = static_cast<int>(info.output_height);
-  if (!info.quantize_colors) {
-    bitmap = QImage(width, height, QImage::Format_RGB888);
-    return;
-  }
-  bitmap = QImage(width, height, QImage::Format_Indexed8);
+  bitmap = tuning::DecodingTarget(width, height, BitmapFormat());
+  if (!info.quantize_colors || bitmap.isNull()) return;
   bitmap.setColorCount(info.actual_number_of_colors);
   for (int i = 0; i < info.actual_number_of_colors; ++i) {
     const auto channel = [&](int c) { return info.colormap[info.out_color_components > 1 ? c : 0][i]; };

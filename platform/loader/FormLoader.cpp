@@ -106,7 +106,7 @@ class Properties {
     for (const auto& name : FontProperties)
       if (!Find(name)) Fail(object_.name + " has no " + name);
     Font result;
-    result.font.setFamily(*Text("Font.Name"));
+    result.font.setFamilies(FamiliesFor(*Text("Font.Name")));
     const std::int32_t height = *Integer("Font.Height");
     if (height >= 0 || height < -1000) Fail(*Find("Font.Height"), "Font.Height: a negative character height expected");
     result.font.setPixelSize(-height);

@@ -1,10 +1,12 @@
 #include "Tuning.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -81,6 +83,52 @@ void AheadOfPaint(QObject& context, std::function<void()> decode) {
     decode();
     malloc_trim(0);
   });
+}
+
+// no-shaping: Latin text needs no OpenType shaping (as Windows draws it,
+// it has no ligatures), and Qt then lays it out from the fonts' character
+// maps instead of through HarfBuzz, which copies each face's layout tables
+// onto the heap: FIGURES.
+void NoShaping() {
+  if (!On("no-shaping")) return;
+  QFont font = QGuiApplication::font();
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  QGuiApplication::setFont(font);
+}
+
+// opentype-faces: URW Bookman comes as Type 1 and as OpenType (CFF) faces,
+// and Qt takes the Type 1 ones unless the others are named by the foundry
+// that fontconfig gives them, UKWN ("unknown"). FreeType holds a Type 1
+// face whole in memory, some 200 KiB, an OpenType one some 50: FIGURES. A
+// family without such faces is looked for as it is.
+QStringList Faces(const QStringList& standIns) {
+  if (!On("opentype-faces")) return standIns;
+  QStringList faces;
+  for (const QString& family : standIns) faces << family + QStringLiteral(" [UKWN]") << family;
+  return faces;
+}
+
+// screen-pixels: decoded into the window system's own pixel format, a
+// picture is copied onto the window rather than converted at every paint:
+// FIGURES.
+QImage::Format DecodedFormat() { return On("screen-pixels") ? QImage::Format_RGB32 : QImage::Format_RGB888; }
+
+// cached-rows: libjpeg-turbo's SIMD colour conversion writes a row that
+// starts on a 16- or 32-byte boundary with non-temporal stores, past the
+// caches, and the decoding then waits on memory. Every row starts 8 bytes
+// after a 16-byte boundary instead: FIGURES.
+QImage DecodingTarget(int width, int height, QImage::Format format) {
+  if (!On("cached-rows")) return QImage(width, height, format);
+  constexpr std::uintptr_t Boundary = 16;
+  constexpr std::uintptr_t Past = 8;
+  const std::size_t rowBytes =
+      static_cast<std::size_t>(width) * QImage::toPixelFormat(format).bitsPerPixel() / 8;
+  const std::size_t stride = (rowBytes + Boundary - 1) / Boundary * Boundary;
+  void* block = std::malloc(stride * static_cast<std::size_t>(height) + Boundary + Past);
+  if (!block) return QImage();
+  const std::uintptr_t offset = (Past + Boundary - reinterpret_cast<std::uintptr_t>(block) % Boundary) % Boundary;
+  return QImage(static_cast<uchar*>(block) + offset, width, height, static_cast<qsizetype>(stride), format,
+                [](void* owned) { std::free(owned); }, block);
 }
 
 // pixmap-cache: the style's cached pixmaps go, as the next window draws

@@ -4,6 +4,9 @@
 #include <optional>
 #include <thread>
 
+#include <QImage>
+#include <QStringList>
+
 class QObject;
 class QWidget;
 
@@ -38,6 +41,21 @@ void AheadOfShow(const std::function<void()>& make);
 // of its first paint, and the decoder's memory given back; without the
 // measure, the paint decodes.
 void AheadOfPaint(QObject& context, std::function<void()> decode);
+
+// Text in Latin script is laid out without OpenType shaping, in every font
+// of the program.
+void NoShaping();
+
+// The families to look for a font in, best first, of those that stand in
+// for it.
+QStringList Faces(const QStringList& standIns);
+
+// The pixel format pictures are decoded into, where no palette is needed.
+QImage::Format DecodedFormat();
+
+// The bitmap a decoder writes a picture's rows into; null when there is no
+// memory for it.
+QImage DecodingTarget(int width, int height, QImage::Format format);
 
 // A window has been concealed: the style's cached pixmaps go, and the heap
 // gives back what the window left.
