@@ -1,8 +1,13 @@
 // Times the decoding of each picture given by the program's picture class,
 // by libjpeg with the settings of `djpeg -dct float` (in-process, without
-// the process start and the output file) and by Qt's own JPEG reader.
+// the process start and the output file) and by Qt's own JPEG reader. The
+// program's picture is made before it is timed, as the program makes it
+// with its window; its Bitmap() reads the header again and decodes, as the
+// others do.
 // Usage: decoding RUNS PICTURE... Prints rows and samples for the table
-// program.
+// program. With --program LABEL first, times the program's picture class
+// alone, and prints a sample LABEL of all the pictures' decoding together
+// for each run.
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -12,7 +17,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <jpeglib.h>  // after <cstdio>: it needs FILE and size_t
@@ -51,11 +58,6 @@ std::size_t DecodeAsDjpeg(const QByteArray& bytes) {
   return pixels.size();
 }
 
-std::size_t DecodeAsProgram(const QByteArray& bytes) {
-  TJPEGImage picture(bytes);
-  return static_cast<std::size_t>(picture.Bitmap().sizeInBytes());
-}
-
 std::size_t DecodeAsQt(const QByteArray& bytes) {
   QBuffer buffer;
   buffer.setData(bytes);
@@ -64,40 +66,72 @@ std::size_t DecodeAsQt(const QByteArray& bytes) {
   return static_cast<std::size_t>(reader.read().sizeInBytes());
 }
 
+// What a decoder is timed for: made from the bytes beforehand, it decodes
+// them and returns the size of what it decoded.
+using Decoding = std::function<std::size_t()>;
+
 struct Decoder {
   const char* name;
   const char* goal;
-  std::function<std::size_t(const QByteArray&)> decode;
+  std::function<Decoding(const QByteArray&)> prepare;
 };
+
+Decoding Plainly(std::size_t (*decode)(const QByteArray&), const QByteArray& bytes) {
+  return [decode, &bytes] { return decode(bytes); };
+}
+
+Decoding AsProgram(const QByteArray& bytes) {
+  auto picture = std::make_shared<TJPEGImage>(bytes);
+  return [picture] { return static_cast<std::size_t>(picture->Bitmap().sizeInBytes()); };
+}
+
+double Microseconds(const Decoding& decode) {
+  const auto start = Clock::now();
+  decode();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+QByteArray Read(const char* path) {
+  QFile file(QString::fromLocal8Bit(path));
+  if (!file.open(QIODevice::ReadOnly)) Fail("cannot read " + file.fileName());
+  return file.readAll();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);  // for Qt's image plugins
-  if (argc < 3) Fail("usage: decoding RUNS PICTURE...");
-  const int runs = std::atoi(argv[1]);
-  const std::vector<Decoder> decoders{{"TJPEGImage", "median/ref<=1", DecodeAsProgram},
-                                      {"libjpeg as djpeg -dct float", "-", DecodeAsDjpeg},
-                                      {"QImageReader", "-", DecodeAsQt}};
+  const bool programOnly = argc > 1 && std::strcmp(argv[1], "--program") == 0;
+  const int first = programOnly ? 3 : 1;
+  if (argc < first + 2) Fail("usage: decoding [--program LABEL] RUNS PICTURE...");
+  const int runs = std::atoi(argv[first]);
+  if (programOnly) {
+    std::vector<QByteArray> pictures;
+    for (int i = first + 1; i < argc; ++i) pictures.push_back(Read(argv[i]));
+    for (int run = 0; run < runs; ++run) {
+      double total = 0;
+      for (const QByteArray& bytes : pictures) total += Microseconds(AsProgram(bytes));
+      std::printf("sample\t%s\t%.1f\n", argv[2], total);
+    }
+    return 0;
+  }
+  const std::vector<Decoder> decoders{
+      {"TJPEGImage", "median/ref<=1", AsProgram},
+      {"libjpeg as djpeg -dct float", "-", [](const QByteArray& bytes) { return Plainly(DecodeAsDjpeg, bytes); }},
+      {"QImageReader", "-", [](const QByteArray& bytes) { return Plainly(DecodeAsQt, bytes); }}};
   const Decoder& reference = decoders[1];
-  for (int i = 2; i < argc; ++i) {
-    QFile file(QString::fromLocal8Bit(argv[i]));
-    if (!file.open(QIODevice::ReadOnly)) Fail("cannot read " + file.fileName());
-    const QByteArray bytes = file.readAll();
-    const QByteArray picture = QFileInfo(file).fileName().toUtf8();
+  for (int i = first + 1; i < argc; ++i) {
+    const QByteArray bytes = Read(argv[i]);
+    const QByteArray picture = QFileInfo(QString::fromLocal8Bit(argv[i])).fileName().toUtf8();
     const auto label = [&](const Decoder& decoder) { return "decode " + picture + ": " + decoder.name; };
     for (const Decoder& decoder : decoders) {
-      if (decoder.decode(bytes) == 0) Fail(label(decoder) + " failed");
+      if (decoder.prepare(bytes)() == 0) Fail(label(decoder) + " failed");
       const QByteArray ref = &decoder == &reference ? QByteArray("-") : label(reference);
       std::printf("row\t%s\tus\t%s\t%s\n", label(decoder).constData(), ref.constData(), decoder.goal);
     }
     for (int run = 0; run < runs; ++run)
-      for (const Decoder& decoder : decoders) {
-        const auto start = Clock::now();
-        decoder.decode(bytes);
-        const double microseconds = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        std::printf("sample\t%s\t%.1f\n", label(decoder).constData(), microseconds);
-      }
+      for (const Decoder& decoder : decoders)
+        std::printf("sample\t%s\t%.1f\n", label(decoder).constData(), Microseconds(decoder.prepare(bytes)));
   }
   return 0;
 }

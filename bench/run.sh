@@ -42,10 +42,10 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 started+=($!)
 "$bin/xwatch" wm 20
 
-row "Start-up: szamitogep" ms "Start-up: minimal Qt" "median/ref<=1.05"
+row "Start-up: szamitogep" ms "Start-up: minimal Qt" "median/ref<=1"
 row "Start-up: minimal Qt" ms - -
 row "Start-up: minimal Xlib" ms "Start-up: minimal Qt" -
-row "Start-up, GNOME session: szamitogep" ms "Start-up, GNOME session: minimal Qt" "median/ref<=1.05"
+row "Start-up, GNOME session: szamitogep" ms "Start-up, GNOME session: minimal Qt" "median/ref<=1"
 row "Start-up, GNOME session: minimal Qt" ms - -
 startup() { sample "$1" "$("$bin/xwatch" start "$2" "${@:3}" 2>>"$log")"; }
 echo "Start-up: $runs runs of each program" >&2
@@ -75,7 +75,7 @@ steps() {
 # The program against a plain Qt quiz with the same windows.
 echo "Steps on X: $runs runs of each quiz" >&2
 for ((run = 0; run < runs; run++)); do
-  steps "Steps on X: szamitogep" "Steps on X: plain Qt quiz" "median/ref<=1.1" szamitogep "$bin/szamitogep/szamitogep"
+  steps "Steps on X: szamitogep" "Steps on X: plain Qt quiz" "median/ref<=1.05" szamitogep "$bin/szamitogep/szamitogep"
   steps "Steps on X: plain Qt quiz" - - reference_quiz "$bin/reference_quiz" "$root/pictures" "${layouts[@]}"
 done
 
@@ -87,7 +87,7 @@ echo "Transitions: $runs runs of the quiz" >&2
 echo "Decoding: $runs times each picture" >&2
 "$bin/decoding" "$runs" "$root"/pictures/q[0-9][0-9].jpg >>"$samples" 2>>"$log"
 
-row "Memory: szamitogep, one run of the quiz" KiB "Memory: minimal Qt" "max-ref<=4096"
+row "Memory: szamitogep, one run of the quiz" KiB "Memory: minimal Qt" "max-ref<=3584"
 row "Memory: minimal Qt" KiB - -
 peak() {
   /usr/bin/time -f %M -o "$work/peak" "${@:2}" >/dev/null 2>>"$log"
@@ -103,9 +103,10 @@ done
 # With --tuning, what each of the program's tuning measures (platform/tuning)
 # gains: the program with that one measure off (SZAMITOGEP_UNTUNED), taking
 # turns with the program as it is ("Tuned"), on X (start-up and steps) and
-# offscreen (memory). A ratio above 1 is what the measure gains.
+# offscreen (memory, and the decoding of all the pictures). A ratio above 1
+# is what the measure gains.
 if [ "${1:-}" = --tuning ]; then
-  measures=(fontconfig paint-ahead native-ahead decode-ahead pixmap-cache trim)
+  measures=(fontconfig paint-ahead native-ahead decode-ahead no-shaping opentype-faces screen-pixels cached-rows pixmap-cache trim)
   echo "Tuning: $runs runs of the program as it is and with each of ${#measures[@]} measures off" >&2
   # The figure of the program as it is that a row is measured against.
   tuned() { if [ "$measure" ]; then echo "Tuned: $1"; else echo -; fi; }
@@ -119,6 +120,8 @@ if [ "${1:-}" = --tuning ]; then
       (unset QT_QPA_PLATFORM && steps "$label: steps on X" "$(tuned "steps on X")" - szamitogep "$bin/szamitogep/szamitogep")
       row "$label: memory" KiB "$(tuned memory)" -
       peak "$label: memory" "$bin/transitions" 1
+      row "$label: decoding, all pictures" us "$(tuned "decoding, all pictures")" -
+      "$bin/decoding" --program "$label: decoding, all pictures" 1 "$root"/pictures/q[0-9][0-9].jpg >>"$samples" 2>>"$log"
     done
   done
   unset SZAMITOGEP_UNTUNED
