@@ -153,9 +153,9 @@ of_this_release() {
   return 0
 }
 
-# What building and testing need, and on amd64 the arm64 stage's. KWin 6 binds its shortcuts through
-# kglobalacceld, which Plasma 6 ships apart and only as a service of the
-# user's session: the KWin rows start it.
+# What building and testing need, and on amd64 the arm64 stage's. KWin 6
+# binds its shortcuts through kglobalacceld, which Plasma 6 ships apart and
+# only as a service of the user's session: the KWin rows start it.
 ensure_test_packages() {
   local release_packages window_managers
   mapfile -t release_packages < <(of_this_release kglobalacceld)

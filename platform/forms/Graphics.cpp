@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 
 #include "Tuning.h"
@@ -17,9 +18,21 @@ std::optional<QColor> ColorByName(std::string_view name) {
   return std::nullopt;
 }
 
-QStringList FamiliesFor(const QString& designed) {
+namespace {
+
+QStringList LookUpFamiliesFor(const QString& designed) {
   if (QFontDatabase::hasFamily(designed)) return {designed};
   if (designed == QLatin1String("Bookman Old Style")) return tuning::Faces({"URW Bookman", "URW Bookman L"});
   if (designed == QLatin1String("MS Sans Serif")) return tuning::Faces({"DejaVu Sans", "Liberation Sans"});
   return {designed};
+}
+
+}  // namespace
+
+// Looked up once a font name: asking whether a family is installed asks
+// fontconfig to match it.
+QStringList FamiliesFor(const QString& designed) {
+  static QHash<QString, QStringList> looked;
+  const auto known = looked.constFind(designed);
+  return known != looked.constEnd() ? *known : *looked.insert(designed, LookUpFamiliesFor(designed));
 }

@@ -1,5 +1,6 @@
 #include "Tuning.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -98,13 +99,19 @@ void NoShaping() {
 
 // opentype-faces: URW Bookman comes as Type 1 and as OpenType (CFF) faces,
 // and Qt takes the Type 1 ones unless the others are named by the foundry
-// that fontconfig gives them, UKWN ("unknown"). FreeType holds a Type 1
-// face whole in memory, some 200 KiB, an OpenType one some 50: FIGURES. A
-// family without such faces is looked for as it is.
+// that fontconfig gives them, UKWN ("unknown"); only where they are
+// installed, as a family Qt does not know costs a fontconfig search at every
+// size. FreeType holds a Type 1 face whole in memory, some 200 KiB, an
+// OpenType one some 50: FIGURES.
 QStringList Faces(const QStringList& standIns) {
   if (!On("opentype-faces")) return standIns;
+  static const QStringList installed = QFontDatabase::families();
   QStringList faces;
-  for (const QString& family : standIns) faces << family + QStringLiteral(" [UKWN]") << family;
+  for (const QString& family : standIns) {
+    const QString openType = family + QStringLiteral(" [UKWN]");
+    if (installed.contains(openType)) faces << openType;
+    faces << family;
+  }
   return faces;
 }
 
