@@ -121,7 +121,7 @@ if [ "${1:-}" = --tuning ]; then
       row "$label: memory" KiB "$(tuned memory)" -
       peak "$label: memory" "$bin/transitions" 1
       row "$label: decoding, all pictures" us "$(tuned "decoding, all pictures")" -
-      "$bin/decoding" --program "$label: decoding, all pictures" 1 "$root"/pictures/q[0-9][0-9].jpg >>"$samples" 2>>"$log"
+      "$bin/decoding" --program "$label: decoding, all pictures" 5 "$root"/pictures/q[0-9][0-9].jpg >>"$samples" 2>>"$log"
     done
   done
   unset SZAMITOGEP_UNTUNED
