@@ -106,7 +106,7 @@ done
 # offscreen (memory, and the decoding of all the pictures). A ratio above 1
 # is what the measure gains.
 if [ "${1:-}" = --tuning ]; then
-  measures=(fontconfig paint-ahead native-ahead decode-ahead no-shaping opentype-faces screen-pixels cached-rows pixmap-cache trim)
+  measures=(fontconfig paint-ahead native-ahead decode-ahead no-shaping opentype-faces screen-pixels cached-rows trim)
   echo "Tuning: $runs runs of the program as it is and with each of ${#measures[@]} measures off" >&2
   # The figure of the program as it is that a row is measured against.
   tuned() { if [ "$measure" ]; then echo "Tuned: $1"; else echo -; fi; }

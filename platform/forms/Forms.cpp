@@ -67,7 +67,7 @@ TForm::~TForm() {
   Frames().Dropped(*window_);
   window_.reset();
   if (mainForm == this) mainForm = nullptr;
-  tuning::WindowDestroyed();
+  tuning::WindowsGone();
 }
 
 // Every window tells its place as soon as it is read: the first asks the
@@ -160,12 +160,11 @@ void TForm::ReleaseConcealedBackingStores() {
 }
 
 // The rest once the next window has been painted, so that the pupil does
-// not wait for it: their native windows, the style's cached pixmaps and
-// the heap's free pages.
+// not wait for it: their native windows and the heap's free pages.
 void TForm::TearDownConcealed() {
   for (TForm* form : std::exchange(concealed, {}))
     if (form->window_->isHidden() && form->window_->testAttribute(Qt::WA_WState_Created)) form->window_->destroy();
-  tuning::WindowConcealed();
+  tuning::WindowsGone();
 }
 
 void TForm::Framed(QMargins frame) {

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -20,8 +19,12 @@
 // openbox (medians; the program with that one measure off against the
 // program as it is, taking turns; start-up and steps 12 runs, memory 8, the
 // peak of one offscreen run of the quiz), measured on the program of commit
-// b021feced45f, which wrote these figures. The bench's noise is about 3 %
-// for a step, 5 % for the start-up and 150 KiB for memory.
+// b021feced45f (fontconfig, paint-ahead, native-ahead, decode-ahead) and of
+// 5271a6b0cdf3 (the others; memory from --tuning, the rest as each says). The
+// bench's noise is about 3 % for a step, 5 % for the start-up and 150 KiB
+// for memory; in the run on 5271a6b0cdf3, beside another bench, the starts and
+// steps moved by up to 10 % whatever the measure, so that only its memory
+// figures stand here.
 //
 // Taken out, as it gained nothing above that noise: each control's font
 // loaded as soon as it was set (start-up 2 % slower with it, 80 runs).
@@ -86,10 +89,10 @@ void AheadOfPaint(QObject& context, std::function<void()> decode) {
   });
 }
 
-// no-shaping: Latin text needs no OpenType shaping (as Windows draws it,
-// it has no ligatures), and Qt then lays it out from the fonts' character
+// no-shaping: Latin text needs no OpenType shaping (the texts draw no
+// ligatures either way), and Qt then lays it out from the fonts' character
 // maps instead of through HarfBuzz, which copies each face's layout tables
-// onto the heap: FIGURES.
+// onto the heap: peak memory 734 KiB lower (HarfBuzz's own pages most of it).
 void NoShaping() {
   if (!On("no-shaping")) return;
   QFont font = QGuiApplication::font();
@@ -102,7 +105,8 @@ void NoShaping() {
 // that fontconfig gives them, UKWN ("unknown"); only where they are
 // installed, as a family Qt does not know costs a fontconfig search at every
 // size. FreeType holds a Type 1 face whole in memory, some 200 KiB, an
-// OpenType one some 50: FIGURES.
+// OpenType one some 50: peak memory 116 KiB lower (the face data 300 KiB
+// less, and more of the OpenType files' pages touched).
 QStringList Faces(const QStringList& standIns) {
   if (!On("opentype-faces")) return standIns;
   static const QStringList installed = QFontDatabase::families();
@@ -117,13 +121,17 @@ QStringList Faces(const QStringList& standIns) {
 
 // screen-pixels: decoded into the window system's own pixel format, a
 // picture is copied onto the window rather than converted at every paint:
-// FIGURES.
+// 13 instead of 65 us for the first question's picture (a drawing alone,
+// 100 times); "Tovább" to the next window painted 2 % sooner (12 runs of
+// the steps), for 124 KiB of peak memory.
 QImage::Format DecodedFormat() { return On("screen-pixels") ? QImage::Format_RGB32 : QImage::Format_RGB888; }
 
 // cached-rows: libjpeg-turbo's SIMD colour conversion writes a row that
 // starts on a 16- or 32-byte boundary with non-temporal stores, past the
 // caches, and the decoding then waits on memory. Every row starts 8 bytes
-// after a 16-byte boundary instead: FIGURES.
+// after a 16-byte boundary instead: q04 decoded in 199 instead of 252 us,
+// q11 in 162 instead of 182, q09 in 100 instead of 126 (2,000 decodings
+// each, the bitmap's stride and start the only difference).
 QImage DecodingTarget(int width, int height, QImage::Format format) {
   if (!On("cached-rows")) return QImage(width, height, format);
   constexpr std::uintptr_t Boundary = 16;
@@ -138,16 +146,14 @@ QImage DecodingTarget(int width, int height, QImage::Format format) {
                 [](void* owned) { std::free(owned); }, block);
 }
 
-// pixmap-cache: the style's cached pixmaps go, as the next window draws
-// its own: peak memory 142 KiB lower, also needed to stay within 4 MiB of
-// a minimal Qt program. trim: glibc would otherwise keep the freed pages of
-// each window to the end: peak memory 1.9 MiB (6 %) lower.
-void WindowConcealed() {
-  if (On("pixmap-cache")) QPixmapCache::clear();
-  if (On("trim")) malloc_trim(0);
-}
-
-void WindowDestroyed() {
+// trim: glibc would otherwise keep the freed pages of each window to the
+// end: peak memory 1.9 MiB (6 %) lower on b021feced45f, 624 KiB on
+// 5271a6b0cdf3.
+//
+// Taken out on 5271a6b0cdf3: the style's cached pixmaps cleared with each
+// window torn down (peak memory 142 KiB lower on b021feced45f, 62 KiB now,
+// within the noise).
+void WindowsGone() {
   if (On("trim")) malloc_trim(0);
 }
 

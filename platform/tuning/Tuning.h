@@ -57,11 +57,8 @@ QImage::Format DecodedFormat();
 // memory for it.
 QImage DecodingTarget(int width, int height, QImage::Format format);
 
-// A window has been concealed: the style's cached pixmaps go, and the heap
-// gives back what the window left.
-void WindowConcealed();
-
-// A window has been destroyed: the heap gives back what it left.
-void WindowDestroyed();
+// Windows have been torn down or destroyed: the heap gives back the pages
+// they left.
+void WindowsGone();
 
 }  // namespace tuning
