@@ -3,8 +3,8 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <utility>
 
