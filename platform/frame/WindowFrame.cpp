@@ -50,8 +50,8 @@ bool Report::nativeEventFilter(const QByteArray& type, void* message, qintptr*) 
     case XCB_MAP_NOTIFY:
       if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == id) {
         mapped_ = true;
-        // Once the events that came with the mapping, its expose among
-        // them, have been handled: the read waits for the X server.
+        // Once the events that came with the mapping have been handled (the
+        // expose, when it came with them): the read waits for the X server.
         QTimer::singleShot(0, &afterMapping_, [this] {
           if (!done_) Read();
         });
