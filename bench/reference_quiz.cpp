@@ -1,11 +1,11 @@
 // The reference for the steps on X: a plain Qt Widgets quiz with the
 // program's windows, read from the same layout files. Labels, buttons,
-// entry fields and pictures stand at the layouts' places in their fonts;
-// each window's frame is the layout's size. Every window after the first
-// is made hidden at the first idle moment after the first window's paint,
-// and shown on the click; its picture is decoded when it is shown, and
-// drawn at its natural size within the picture's box. "Kész" brings up a
-// message box.
+// entry fields and pictures stand at the layouts' places in their fonts
+// and colours; each window's frame is the layout's size. Every window
+// after the first is made hidden at the first idle moment after the first
+// window's paint, and shown on the click; its picture is decoded when it
+// is shown, and drawn at its natural size within the picture's box.
+// "Kész" brings up a message box.
 //
 //   reference_quiz PICTURES START.layout QUESTION.layout... RESULT.layout
 
@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -22,9 +23,11 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "Graphics.h"
 #include "layout_facts.h"
 
 namespace {
@@ -47,12 +50,31 @@ QFont FontOf(const layout::Object& object, const QFont& inherited) {
   return font;
 }
 
+std::optional<QColor> ColourOf(const layout::Object& object, std::string_view property) {
+  const std::string name = layout_facts::Text(object, property);
+  return name.empty() ? std::nullopt : ColorByName(name);
+}
+
+// The object's background and text colours, where its layout gives them,
+// over those it inherits.
+void SetColours(QWidget& widget, const layout::Object& object) {
+  const auto background = ColourOf(object, "Color");
+  const auto text = ColourOf(object, "Font.Color");
+  if (!background && !text) return;
+  QPalette palette = widget.palette();
+  if (background) palette.setColor(QPalette::Window, *background);
+  if (text)
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) palette.setColor(role, *text);
+  widget.setPalette(palette);
+}
+
 // One window with its controls, named as in the layout.
 class Form : public QWidget {
  public:
   Form(const layout::Object& layout, const QString& pictures) {
     setWindowTitle(FromLayout(layout_facts::Text(layout, "Caption")));
     setFont(FontOf(layout, font()));
+    SetColours(*this, layout);
     for (const layout::Object& control : layout.children) {
       QWidget* widget = nullptr;
       const QString caption = FromLayout(layout_facts::Text(control, "Caption"));
@@ -67,6 +89,7 @@ class Form : public QWidget {
       if (!widget) continue;
       widget->setObjectName(FromLayout(control.name));
       widget->setFont(FontOf(control, font()));
+      SetColours(*widget, control);
       widget->setGeometry(Integer(control, "Left"), Integer(control, "Top"), Integer(control, "Width"),
                           Integer(control, "Height"));
       if (control.className == "TLabel") widget->adjustSize();
