@@ -110,10 +110,20 @@ void TForm::SetVisible(bool visible) {
       // manager's work, and the program's own runs meanwhile.
       window_frame::SendRequests();
       QTimer::singleShot(0, this, ReleaseConcealedBackingStores);
-      tearDownAfterPaint_ = std::make_unique<FirstPaint>(*window_, TearDownConcealed);
+      tearDownAfterPaint_ = std::make_unique<FirstPaint>(*window_, [this] { AfterFirstPaint(); });
+      return;
     }
   }
   window_->activateWindow();
+}
+
+// A window shown in place of others is activated once it has been painted,
+// and only where the window manager has not given it the focus with the
+// mapping: asked for with the mapping, the activation comes back while the
+// window is being mapped and drawn.
+void TForm::AfterFirstPaint() {
+  TearDownConcealed();
+  if (!window_->isActiveWindow()) window_->activateWindow();
 }
 
 void TForm::Show() {

@@ -47,6 +47,7 @@ class TForm : public QObject {
   // in two steps.
   static void ReleaseConcealedBackingStores();
   static void TearDownConcealed();
+  void AfterFirstPaint();
   // The designed frame in screen pixels, as it stands on the monitor.
   QRect ScreenFrame() const;
   void PlaceAsDesigned(QMargins frame);
@@ -60,6 +61,7 @@ class TForm : public QObject {
   QMargins placedWith_;
   // While the window is shown: what the window system tells of its frame.
   std::unique_ptr<window_frame::Report> frameReport_;
-  // Shown after others were concealed: tears them down once it is painted.
+  // Shown after others were concealed: tears them down once it is painted,
+  // and activates it where the window manager has not.
   std::unique_ptr<FirstPaint> tearDownAfterPaint_;
 };
