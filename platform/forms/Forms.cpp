@@ -62,7 +62,7 @@ TForm::TForm() : window_(std::make_unique<Window>(*this)) {}
 
 TForm::~TForm() {
   std::erase(concealed, this);
-  tearDownAfterPaint_.reset();
+  afterFirstPaint_.reset();
   frameReport_.reset();
   Frames().Dropped(*window_);
   window_.reset();
@@ -110,7 +110,7 @@ void TForm::SetVisible(bool visible) {
       // manager's work, and the program's own runs meanwhile.
       window_frame::SendRequests();
       QTimer::singleShot(0, this, ReleaseConcealedBackingStores);
-      tearDownAfterPaint_ = std::make_unique<FirstPaint>(*window_, [this] { AfterFirstPaint(); });
+      afterFirstPaint_ = std::make_unique<FirstPaint>(*window_, [this] { AfterFirstPaint(); });
       return;
     }
   }

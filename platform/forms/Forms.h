@@ -63,5 +63,5 @@ class TForm : public QObject {
   std::unique_ptr<window_frame::Report> frameReport_;
   // Shown after others were concealed: tears them down once it is painted,
   // and activates it where the window manager has not.
-  std::unique_ptr<FirstPaint> tearDownAfterPaint_;
+  std::unique_ptr<FirstPaint> afterFirstPaint_;
 };
