@@ -21,5 +21,4 @@ class FirstPaint : public QObject {
  private:
   QWidget& window_;
   std::function<void()> painted_;
-  bool preparing_ = false;
 };

@@ -110,25 +110,28 @@ void TForm::SetVisible(bool visible) {
       // manager's work, and the program's own runs meanwhile.
       window_frame::SendRequests();
       QTimer::singleShot(0, this, ReleaseConcealedBackingStores);
-      afterFirstPaint_ = std::make_unique<FirstPaint>(*window_, [this] { AfterFirstPaint(); });
-      return;
     }
+    afterFirstPaint_ = std::make_unique<FirstPaint>(*window_, [this] { AfterFirstPaint(); });
+    return;
   }
   window_->activateWindow();
 }
 
-// A window shown in place of others is activated once it has been painted,
-// and only where the window manager has not given it the focus with the
-// mapping: asked for with the mapping, the activation comes back while the
-// window is being mapped and drawn.
+// A newly shown window is activated once it has been painted, and only
+// where the window manager has not given it the focus with the mapping:
+// asked for with the mapping, the activation comes back while the window
+// is being mapped and drawn.
 void TForm::AfterFirstPaint() {
   TearDownConcealed();
   if (!window_->isActiveWindow()) window_->activateWindow();
 }
 
+// A window being mapped comes up above the others by itself; raised with
+// the mapping, it would cost the window manager a restacking meanwhile.
 void TForm::Show() {
+  const bool shown = window_->isVisible();
   SetVisible(true);
-  window_->raise();
+  if (shown) window_->raise();
 }
 
 void TForm::SetMain(TForm* main, std::function<void()> end) {
