@@ -240,6 +240,52 @@ TEST(Application, AWindowLeftGivesBackItsStoreFirstAndItsNativeWindowAfterTheNex
   EXPECT_EQ(status, 0);
 }
 
+// Takes `step` once `window` has been painted, from the paint's own event:
+// ahead of the work that the program posts after that paint.
+struct StepOnFirstPaint : QObject {
+  std::function<void()> step;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(this, step, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+// Left for another as soon as it has been painted, before the program has
+// done what follows that paint, a window still keeps its native window
+// until the other has been painted.
+TEST(Application, AWindowLeftRightAfterItsFirstPaintKeepsItsNativeWindowUntilTheNextPaint) {
+  TProbe* main = nullptr;
+  TProbe* left = nullptr;
+  TProbe* next = nullptr;
+  Application->CreateForm(main, "Probe.layout");
+  Application->CreateForm(left, "Probe.layout");
+  Application->CreateForm(next, "Probe.layout");
+  HeldAtFirstPaint held;
+  StepOnFirstPaint stepOnFirstPaint;
+  bool stepped = false;
+  stepOnFirstPaint.step = [&] {
+    held.left = Widget(left);
+    Widget(next)->installEventFilter(&held);
+    left->Close();
+    next->SetVisible(true);
+    stepped = true;
+  };
+  const int status = RunLoop([&] {
+    left->Show();
+    Widget(left)->installEventFilter(&stepOnFirstPaint);
+    ASSERT_TRUE(ProcessUntil([&] { return stepped; })) << "the window left was never painted";
+    ASSERT_TRUE(ProcessUntil([&] { return !Widget(left)->testAttribute(Qt::WA_WState_Created); }))
+        << "the window left kept its native window";
+    ASSERT_TRUE(held.nativeWindow) << "the next window was not painted first";
+    EXPECT_TRUE(*held.nativeWindow) << "the native window went before the next window was painted";
+    main->Close();
+  });
+  EXPECT_EQ(status, 0);
+}
+
 // The windows after the main one are made once its first paint has gone to
 // the screen, not after a paint into an image.
 TEST(Application, MakesTheOtherWindowsAfterTheMainWindowsFirstPaintOnTheScreen) {

@@ -158,6 +158,10 @@ void TForm::ClosedThroughFrame() {
 // hiding may come from an event of this very window.
 void TForm::Conceal() {
   window_->hide();
+  // Hidden before the work after its first paint has run, it leaves that
+  // work to the window shown next: tearing down now would take away
+  // windows that the next one has not yet been painted over.
+  afterFirstPaint_.reset();
   frameReport_.reset();
   Frames().Dropped(*window_);
   if (std::find(concealed.begin(), concealed.end(), this) == concealed.end()) concealed.push_back(this);
