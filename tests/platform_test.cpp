@@ -210,38 +210,57 @@ struct HeldAtFirstPaint : QObject {
   }
 };
 
-// A window left for another gives its backing store back before the other
-// is painted, and its native window once the other has been: the step from
-// one to the other waits for neither.
-TEST(Application, AWindowLeftGivesBackItsStoreFirstAndItsNativeWindowAfterTheNextPaint) {
+// The main window, a window that the pupil leaves and the next one, and
+// what the one left still held when the next was first painted.
+struct LeavingAWindow {
   TProbe* main = nullptr;
   TProbe* left = nullptr;
   TProbe* next = nullptr;
-  Application->CreateForm(main, "Probe.layout");
-  Application->CreateForm(left, "Probe.layout");
-  Application->CreateForm(next, "Probe.layout");
   HeldAtFirstPaint held;
-  const int status = RunLoop([&] {
-    left->Show();
-    ASSERT_TRUE(ProcessUntil([&] { return Widget(left)->backingStore()->size() == Widget(left)->size(); }))
-        << "the window left was never painted";
+
+  LeavingAWindow() {
+    Application->CreateForm(main, "Probe.layout");
+    Application->CreateForm(left, "Probe.layout");
+    Application->CreateForm(next, "Probe.layout");
+  }
+  void Step() {
     held.left = Widget(left);
     Widget(next)->installEventFilter(&held);
     left->Close();
     next->SetVisible(true);
-    EXPECT_TRUE(Widget(left)->testAttribute(Qt::WA_WState_Created)) << "torn down inside the step";
-    ASSERT_TRUE(ProcessUntil([&] { return !Widget(left)->testAttribute(Qt::WA_WState_Created); }))
-        << "the window left kept its native window";
+  }
+  bool LeftHasItsNativeWindow() const { return Widget(left)->testAttribute(Qt::WA_WState_Created); }
+  // Lets events through until the window left has given its native window
+  // back, and checks that it had kept it until the next was painted.
+  void ExpectNativeWindowKeptUntilTheNextPaint() {
+    ASSERT_TRUE(ProcessUntil([&] { return !LeftHasItsNativeWindow(); })) << "the window left kept its native window";
     ASSERT_TRUE(held.nativeWindow) << "the next window was not painted first";
     EXPECT_TRUE(*held.nativeWindow) << "the native window went before the next window was painted";
-    EXPECT_EQ(held.backingStore, QSize(1, 1)) << "the backing store was still whole when the next window was painted";
-    main->Close();
+  }
+};
+
+// A window left for another gives its backing store back before the other
+// is painted, and its native window once the other has been: the step from
+// one to the other waits for neither.
+TEST(Application, AWindowLeftGivesBackItsStoreFirstAndItsNativeWindowAfterTheNextPaint) {
+  LeavingAWindow windows;
+  const int status = RunLoop([&] {
+    QWidget* left = Widget(windows.left);
+    windows.left->Show();
+    ASSERT_TRUE(ProcessUntil([&] { return left->backingStore()->size() == left->size(); }))
+        << "the window left was never painted";
+    windows.Step();
+    EXPECT_TRUE(windows.LeftHasItsNativeWindow()) << "torn down inside the step";
+    windows.ExpectNativeWindowKeptUntilTheNextPaint();
+    EXPECT_EQ(windows.held.backingStore, QSize(1, 1))
+        << "the backing store was still whole when the next window was painted";
+    windows.main->Close();
   });
   EXPECT_EQ(status, 0);
 }
 
-// Takes `step` once `window` has been painted, from the paint's own event:
-// ahead of the work that the program posts after that paint.
+// Takes `step` once the window watched has been painted, from the paint's
+// own event: ahead of the work that the program posts after that paint.
 struct StepOnFirstPaint : QObject {
   std::function<void()> step;
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -257,31 +276,19 @@ struct StepOnFirstPaint : QObject {
 // done what follows that paint, a window still keeps its native window
 // until the other has been painted.
 TEST(Application, AWindowLeftRightAfterItsFirstPaintKeepsItsNativeWindowUntilTheNextPaint) {
-  TProbe* main = nullptr;
-  TProbe* left = nullptr;
-  TProbe* next = nullptr;
-  Application->CreateForm(main, "Probe.layout");
-  Application->CreateForm(left, "Probe.layout");
-  Application->CreateForm(next, "Probe.layout");
-  HeldAtFirstPaint held;
-  StepOnFirstPaint stepOnFirstPaint;
+  LeavingAWindow windows;
   bool stepped = false;
+  StepOnFirstPaint stepOnFirstPaint;
   stepOnFirstPaint.step = [&] {
-    held.left = Widget(left);
-    Widget(next)->installEventFilter(&held);
-    left->Close();
-    next->SetVisible(true);
+    windows.Step();
     stepped = true;
   };
   const int status = RunLoop([&] {
-    left->Show();
-    Widget(left)->installEventFilter(&stepOnFirstPaint);
+    windows.left->Show();
+    Widget(windows.left)->installEventFilter(&stepOnFirstPaint);
     ASSERT_TRUE(ProcessUntil([&] { return stepped; })) << "the window left was never painted";
-    ASSERT_TRUE(ProcessUntil([&] { return !Widget(left)->testAttribute(Qt::WA_WState_Created); }))
-        << "the window left kept its native window";
-    ASSERT_TRUE(held.nativeWindow) << "the next window was not painted first";
-    EXPECT_TRUE(*held.nativeWindow) << "the native window went before the next window was painted";
-    main->Close();
+    windows.ExpectNativeWindowKeptUntilTheNextPaint();
+    windows.main->Close();
   });
   EXPECT_EQ(status, 0);
 }
