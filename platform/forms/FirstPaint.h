@@ -13,7 +13,7 @@ class FirstPaint : public QObject {
   FirstPaint(QWidget& window, std::function<void()> painted);
 
   // Paints the shown window ahead, where that is tuned for: a paint that
-  // does not count.
+  // no watcher counts.
   void Prepare();
 
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -61,7 +61,7 @@ class TForm : public QObject {
   QMargins placedWith_;
   // While the window is shown: what the window system tells of its frame.
   std::unique_ptr<window_frame::Report> frameReport_;
-  // Shown after others were concealed: tears them down once it is painted,
-  // and activates it where the window manager has not.
+  // Of a newly shown window: once it is painted, tears down the windows
+  // concealed before it and activates it where the window manager has not.
   std::unique_ptr<FirstPaint> afterFirstPaint_;
 };
