@@ -3,6 +3,10 @@
 # them and prints the table. RUNS (default 20) sets how often each figure
 # is measured; --tuning adds what each tuning measure gains.
 set -euo pipefail
+case ${1:-} in
+  "" | --tuning) ;;
+  *) echo "bench/run.sh: '$1' is not --tuning" >&2; exit 2 ;;
+esac
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 

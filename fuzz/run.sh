@@ -13,6 +13,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-fuzz"
 seconds=${1:-60}
 only=("${@:2}")
+for name in "${only[@]}"; do
+  case $name in
+    layout_fuzzer | picture_fuzzer) ;;
+    *) echo "fuzz/run.sh: no fuzzer $name (layout_fuzzer, picture_fuzzer)" >&2; exit 2 ;;
+  esac
+done
 timeout=${TIMEOUT:-10}
 
 export LSAN_OPTIONS="suppressions=$root/tests/leaks/lsan.supp:print_suppressions=0"

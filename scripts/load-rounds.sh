@@ -15,6 +15,7 @@ while [ $# -gt 0 ]; do
   case $1 in
     --cpus) cpus=$2; shift 2 ;;
     --debian13) debian13=true; shift ;;
+    "" | 0* | *[!0-9]*) echo "load-rounds: '$1' is neither --cpus, --debian13 nor a number of rounds" >&2; exit 2 ;;
     *) rounds=$1; shift ;;
   esac
 done

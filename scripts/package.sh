@@ -15,6 +15,9 @@ if [ "${1:-}" = --arm64 ]; then
   ensure_packages "${arm64_build_packages[@]}"
   default=$root/build-release-arm64 cross=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake")
 fi
+case ${1:-} in
+  -*) echo "package.sh: no option $1 (--arm64 comes first)" >&2; exit 2 ;;
+esac
 release_dir=$(realpath -m "${1:-$default}")
 shift $(($# > 0 ? 1 : 0))
 
