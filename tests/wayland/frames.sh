@@ -7,20 +7,17 @@
 # verdict box stands against its window and the work area.
 #   bash tests/wayland/frames.sh kwin|weston [PROGRAM]
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$root/scripts/packages.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/packages.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/packages.sh"
 compositor=${1:?kwin or weston}
-program=${2:-$root/build/szamitogep}
+program=${2:-$project_root/build/szamitogep}
 case $compositor in
   kwin) compositor_package=kwin-wayland ;;
   weston) compositor_package=weston ;;
   *) echo "kwin or weston, not $compositor" >&2; exit 2 ;;
 esac
 ensure_packages qt6-wayland dbus-daemon dbus-bin at-spi2-core "$compositor_package"
-if [ ! -x "$program" ]; then
-  cmake_options=()
-  build --target szamitogep
-fi
+[ -x "$program" ] || build dev --target szamitogep
 
 home=$(mktemp -d)
 pids=()
