@@ -3,12 +3,16 @@
 # them and prints the table. RUNS (default 20) sets how often each figure
 # is measured; --tuning adds what each tuning measure gains.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/packages.sh"
+case ${1:-} in
+  "" | --tuning) ;;
+  *) echo "bench/run.sh: '$1' is not --tuning" >&2; exit 2 ;;
+esac
+# shellcheck source=SCRIPTDIR/../scripts/packages.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/packages.sh"
 
 ensure_packages "${build_packages[@]}" "${package_packages[@]}" libx11-dev libxdamage-dev libxtst-dev xvfb openbox time qt6-gtk-platformtheme
 runs=${RUNS:-20}
-bin="$root/build-bench"
+bin="$project_root/build-bench"
 
 work=$(mktemp -d)
 started=()
@@ -21,7 +25,7 @@ finish() {
 trap finish EXIT
 
 echo "Building in build-bench/ (Release)" >&2
-cmake -S "$root/bench" -B "$bin" -DCMAKE_BUILD_TYPE=Release >"$work/build.log" 2>&1 &&
+cmake -S "$project_root/bench" -B "$bin" -DCMAKE_BUILD_TYPE=Release >"$work/build.log" 2>&1 &&
   cmake --build "$bin" -j 2 >>"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 
 samples="$work/samples"
@@ -62,7 +66,7 @@ done
 # whole quiz and prints each step's kind and time. `steps LABEL REFERENCE
 # GOAL BOX_TITLE PROGRAM...` runs it once; each kind of step is a row
 # "LABEL, step", against "REFERENCE, step" where REFERENCE is not "-".
-layouts=("$root"/windows/Unit{1..13}.layout)
+layouts=("$project_root"/windows/Unit{1..13}.layout)
 steps() {
   local label=$1 reference=$2 goal=$3 box=$4 step milliseconds against
   "$bin/xsteps" "$box" "${layouts[@]}" -- "${@:5}" 2>>"$log" | while IFS=$'\t' read -r step milliseconds; do
@@ -76,7 +80,7 @@ steps() {
 echo "Steps on X: $runs runs of each quiz" >&2
 for ((run = 0; run < runs; run++)); do
   steps "Steps on X: szamitogep" "Steps on X: plain Qt quiz" "median/ref<=1.05" szamitogep "$bin/szamitogep/szamitogep"
-  steps "Steps on X: plain Qt quiz" - - reference_quiz "$bin/reference_quiz" "$root/pictures" "${layouts[@]}"
+  steps "Steps on X: plain Qt quiz" - - reference_quiz "$bin/reference_quiz" "$project_root/pictures" "${layouts[@]}"
 done
 
 # The rest in-process, on Qt's offscreen platform.
@@ -85,7 +89,7 @@ echo "Transitions: $runs runs of the quiz" >&2
 "$bin/transitions" "$runs" >>"$samples" 2>>"$log"
 
 echo "Decoding: $runs times each picture" >&2
-"$bin/decoding" "$runs" "$root"/pictures/q[0-9][0-9].jpg >>"$samples" 2>>"$log"
+"$bin/decoding" "$runs" "$project_root"/pictures/q[0-9][0-9].jpg >>"$samples" 2>>"$log"
 
 row "Memory: szamitogep, one run of the quiz" KiB "Memory: minimal Qt" "max-ref<=3584"
 row "Memory: minimal Qt" KiB - -
@@ -121,7 +125,7 @@ if [ "${1:-}" = --tuning ]; then
       row "$label: memory" KiB "$(tuned memory)" -
       peak "$label: memory" "$bin/transitions" 1
       row "$label: decoding, all pictures" us "$(tuned "decoding, all pictures")" -
-      "$bin/decoding" --program "$label: decoding, all pictures" 5 "$root"/pictures/q[0-9][0-9].jpg >>"$samples" 2>>"$log"
+      "$bin/decoding" --program "$label: decoding, all pictures" 5 "$project_root"/pictures/q[0-9][0-9].jpg >>"$samples" 2>>"$log"
     done
   done
   unset SZAMITOGEP_UNTUNED

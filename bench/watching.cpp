@@ -25,22 +25,28 @@ bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
   return true;
 }
 
-std::string Title(Display* display, Window window) {
-  const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  Atom type = 0;
+std::optional<std::string> Property(Display* display, Window window, Atom property, Atom type, long length) {
+  Atom actualType = 0;
   int format = 0;
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, length, False, type, &actualType, &format, &count, &after,
+                         &data) != Success ||
+      !data)
+    return std::nullopt;
+  // Xlib hands a 32-bit property over as longs.
+  const unsigned long itemSize = format == 32 ? sizeof(long) : static_cast<unsigned long>(format / 8);
+  std::string bytes(reinterpret_cast<const char*>(data), count * itemSize);
+  XFree(data);
+  return bytes;
+}
+
+std::string Title(Display* display, Window window) {
+  const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  if (std::optional<std::string> title = Property(display, window, netName, utf8, 1024)) return *title;
   std::string title;
-  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-          Success &&
-      data) {
-    title.assign(reinterpret_cast<const char*>(data), count);
-    XFree(data);
-    return title;
-  }
   char* name = nullptr;
   if (XFetchName(display, window, &name) && name) {
     title = name;

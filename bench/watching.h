@@ -20,6 +20,10 @@ int IgnoreError(Display*, XErrorEvent*);
 // The next event, or false once the deadline has passed.
 bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline);
 
+// The window's property of that type, `length` 32-bit units of it at most,
+// as Xlib gives its bytes; none where the window has no such property.
+std::optional<std::string> Property(Display* display, Window window, Atom property, Atom type, long length);
+
 // _NET_WM_NAME, else WM_NAME.
 std::string Title(Display* display, Window window);
 

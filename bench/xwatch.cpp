@@ -23,14 +23,7 @@ int WaitForWindowManager(Display* display, int seconds) {
   XSelectInput(display, root, PropertyChangeMask);
   const auto deadline = Clock::now() + std::chrono::seconds(seconds);
   for (;;) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(display, root, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data);
-    if (data) XFree(data);
-    if (count > 0) return 0;
+    if (!Property(display, root, check, XA_WINDOW, 1).value_or(std::string()).empty()) return 0;
     XEvent event;
     do {
       if (!NextEvent(display, event, deadline)) {

@@ -7,8 +7,8 @@
 # registered and stays until the machine restarts
 # (echo -1 > /proc/sys/fs/binfmt_misc/szamitogep-aarch64 removes it).
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/packages.sh"
+# shellcheck source=SCRIPTDIR/packages.sh
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 source /etc/os-release
 binfmt=/proc/sys/fs/binfmt_misc
 handler=$binfmt/szamitogep-aarch64
@@ -26,10 +26,10 @@ ensure_test_packages
 add_handler() {
   local qemu=/usr/bin/qemu-aarch64
   if [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ]; then
-    qemu=$root/build-arm64/qemu-aarch64
+    qemu=$project_root/build-arm64/qemu-aarch64
     mkdir -p "$(dirname "$qemu")"
-    bash "$root/scripts/debian13.sh" bash -c \
-      'source /src/szamitogep/scripts/packages.sh && ensure_packages qemu-user >&2 && cat /usr/bin/qemu-aarch64' \
+    bash "$project_root/scripts/debian13.sh" bash -c \
+      'source scripts/packages.sh && ensure_packages qemu-user >&2 && cat /usr/bin/qemu-aarch64' \
       > "$qemu.new"
     chmod +x "$qemu.new"
     "$qemu.new" --version >/dev/null || { echo "The Debian 13 root's qemu-aarch64 does not run here." >&2; exit 1; }
@@ -50,7 +50,7 @@ flock "$lock"
 [ "$(head -n 1 "$handler")" = enabled ] || echo 1 > "$handler"
 exec {lock}>&-
 
-cd "$root"
+cd "$project_root"
 cmake --preset arm64 -DDJPEG="$arm64_djpeg_root/usr/bin/djpeg" >/dev/null
 cmake --build --preset arm64 -j "$(nproc)"
 ctest --preset arm64 -j "$(nproc)"

@@ -7,13 +7,16 @@
 # Runs side by side share the root but not their files: each sees a project
 # folder and a /tmp of its own there, and making the root or installing in
 # it waits for the run that is doing so.
-# With arguments, runs them in the root instead (with the network).
+# With arguments, runs them in the root instead (with the network), in the
+# project's folder there, so that a command names the project's files by
+# their paths in the work tree (scripts/packages.sh).
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/packages.sh"
+# shellcheck source=SCRIPTDIR/packages.sh
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 release=trixie
 debian13=${SZAMITOGEP_ROOTS:-/var/cache/szamitogep}/debian13
+# Where the project is in the root, and where its commands run.
 project=/src/szamitogep
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -48,12 +51,13 @@ run=$(mktemp -d "$debian13/runs/XXXXXX")
 trap 'rm -rf "$run"' EXIT
 mkdir -p "$run/src" "$run/tmp"
 chmod 1777 "$run/tmp"
-git clone -q --no-hardlinks "$root" "$run/src/szamitogep"
-(cd "$root" && git ls-files -z --modified --others --exclude-standard |
-  tar --null -T - -c --ignore-failed-read 2>/dev/null) | tar -x -C "$run/src/szamitogep"
-[ ! -d "$root/../shared" ] || cp -r "$root/../shared" "$run/src/shared"
+git clone -q --no-hardlinks "$project_root" "$run$project"
+(cd "$project_root" && git ls-files -z --modified --others --exclude-standard |
+  tar --null -T - -c --ignore-failed-read 2>/dev/null) | tar -x -C "$run$project"
+[ ! -d "$project_root/../shared" ] || cp -r "$project_root/../shared" "$run$(dirname "$project")/shared"
 
-# Runs `$@` in the root, with /proc, /sys and /dev of this machine's;
+# Runs `$@` in the root, in the project's folder, with /proc, /sys and /dev
+# of this machine's;
 # `--offline` first runs it without a network of its own, so that its X
 # servers' abstract sockets are apart from this machine's.
 in_root() {
@@ -70,8 +74,8 @@ in_root() {
     mount --rbind /dev "$0/dev"
     mount --bind "$1/src" "$0/src"
     mount --bind "$1/tmp" "$0/tmp"
-    exec chroot "$0" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" "${@:2}"' "$debian13" "$run" "$@"
+    exec chroot "$0" /usr/bin/env -i -C "$2" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+      HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" "${@:3}"' "$debian13" "$run" "$project" "$@"
 }
 
 if [ $# -gt 0 ]; then
@@ -79,6 +83,6 @@ if [ $# -gt 0 ]; then
   exit
 fi
 flock "$lock"
-in_root bash -c "source $project/scripts/packages.sh && ensure_test_packages"
+in_root bash -c "source scripts/packages.sh && ensure_test_packages"
 flock -u "$lock"
-in_root --offline bash "$project/scripts/test.sh"
+in_root --offline bash scripts/test.sh

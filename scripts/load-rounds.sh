@@ -7,14 +7,15 @@
 # --cpus pins the suite and the load to those cores (taskset); --debian13
 # runs the rounds in the Debian 13 root of scripts/debian13.sh instead.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/packages.sh"
+# shellcheck source=SCRIPTDIR/packages.sh
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 cpus="" debian13=false rounds=3
 while [ $# -gt 0 ]; do
   case $1 in
     --cpus) cpus=$2; shift 2 ;;
     --debian13) debian13=true; shift ;;
+    "" | 0* | *[!0-9]*) echo "load-rounds: '$1' is neither --cpus, --debian13 nor a number of rounds" >&2; exit 2 ;;
     *) rounds=$1; shift ;;
   esac
 done
@@ -22,13 +23,12 @@ done
 if $debian13; then
   pinned=()
   [ -z "$cpus" ] || pinned=(--cpus "$cpus")
-  bash "$root/scripts/debian13.sh" bash -c "source /src/szamitogep/scripts/packages.sh && ensure_test_packages"
-  exec bash "$root/scripts/debian13.sh" --offline bash /src/szamitogep/scripts/load-rounds.sh "${pinned[@]}" "$rounds"
+  bash "$project_root/scripts/debian13.sh" bash -c "source scripts/packages.sh && ensure_test_packages"
+  exec bash "$project_root/scripts/debian13.sh" --offline bash scripts/load-rounds.sh "${pinned[@]}" "$rounds"
 fi
 
 ensure_test_packages
-cmake_options=(-DBUILD_TESTING=ON)
-build
+build dev
 pin=()
 [ -z "$cpus" ] || pin=(taskset -c "$cpus")
 cores=$("${pin[@]}" nproc)
@@ -43,13 +43,13 @@ for round in $(seq "$rounds"); do
   stress=$!
   started=$SECONDS
   status=0
-  (cd "$root/build" && "${pin[@]}" ctest --output-on-failure -j "$cores") >"$root/build/load-round-$round.log" 2>&1 ||
+  (cd "$project_root/build" && "${pin[@]}" ctest --output-on-failure -j "$cores") >"$project_root/build/load-round-$round.log" 2>&1 ||
     status=$?
   stop_load
-  summary=$(grep -E '^[0-9]+% tests passed' "$root/build/load-round-$round.log" || echo "no summary")
+  summary=$(grep -E '^[0-9]+% tests passed' "$project_root/build/load-round-$round.log" || echo "no summary")
   echo "round $round: $summary, $((SECONDS - started)) s under load (build/load-round-$round.log)"
   if [ "$status" -ne 0 ]; then
-    tail -n 300 "$root/build/load-round-$round.log" >&2
+    tail -n 300 "$project_root/build/load-round-$round.log" >&2
     exit 1
   fi
 done

@@ -5,20 +5,23 @@
 # Usage: package.sh [--arm64] [RELEASE_DIR [CMAKE_OPTION...]]
 # (build-release, or build-release-arm64, by default)
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/packages.sh"
+# shellcheck source=SCRIPTDIR/packages.sh
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 ensure_packages "${build_packages[@]}" "${package_packages[@]}"
-default=$root/build-release cross=()
+default=$project_root/build-release cross=()
 if [ "${1:-}" = --arm64 ]; then
   shift
   ensure_arm64_architecture
   ensure_packages "${arm64_build_packages[@]}"
-  default=$root/build-release-arm64 cross=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake")
+  default=$project_root/build-release-arm64 cross=(-DCMAKE_TOOLCHAIN_FILE="$project_root/cmake/aarch64-linux-gnu.cmake")
 fi
+case ${1:-} in
+  -*) echo "package.sh: no option $1 (--arm64 comes first)" >&2; exit 2 ;;
+esac
 release_dir=$(realpath -m "${1:-$default}")
 shift $(($# > 0 ? 1 : 0))
 
-cmake -S "$root" --preset release -B "$release_dir" "${cross[@]}" "$@" >/dev/null
+cmake -S "$project_root" --preset release -B "$release_dir" "${cross[@]}" "$@" >/dev/null
 cmake --build "$release_dir" -j "$(nproc)"
 rm -f "$release_dir"/*.deb
 (cd "$release_dir" && cpack -G DEB >/dev/null)

@@ -1,5 +1,14 @@
-# What the run and test commands share: the packages they install, and the
-# build. Sourced by them.
+# shellcheck shell=bash
+# What the scripts share, sourced by them: the work tree's folder, the
+# Debian packages they install and the builds of CMakePresets.json. It reads
+# nothing that the script sourcing it sets; it gives
+#   project_root            the work tree's top folder
+#   ensure_packages NAME... and the ensure_* functions below, which install
+#                           what is missing (as root; else they name it)
+#   *_packages              the arrays of package names below, to be read
+#   arm64_djpeg_root        where the arm64 djpeg is kept unpacked
+#   build PRESET [OPTION...] configures and builds a preset's build
+project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Stops with the packages to install, unless run as root.
 refuse_unless_root() {
@@ -45,11 +54,13 @@ ensure_quick_packages() {
   ensure_packages "${build_packages[@]}" "${quick_packages[@]}"
 }
 
-# Configures build/ with the preset `dev` of CMakePresets.json, the options
-# in `cmake_options` given after it, and builds `$@`.
+# Configures the build of the configure preset PRESET of CMakePresets.json
+# and builds it with the build preset of that name, with the build options
+# given after PRESET (such as --target NAME), on every core.
 build() {
-  cmake -S "$root" --preset dev "${cmake_options[@]}" >/dev/null
-  cmake --build "$root/build" -j "$(nproc)" "$@"
+  local preset=$1
+  shift
+  (cd "$project_root" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j "$(nproc)" "$@")
 }
 
 # What all the tests need besides: the X server and the helpers of the x11
@@ -160,7 +171,7 @@ ensure_test_packages() {
   local release_packages window_managers
   mapfile -t release_packages < <(of_this_release kglobalacceld)
   mapfile -t window_managers < <(awk '!/^#/ { for (i = 2; i <= NF; ++i) print $i }' \
-    "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/window-managers.txt" | sort -u)
+    "$project_root/tests/x11/window-managers.txt" | sort -u)
   ensure_packages "${build_packages[@]}" "${test_packages[@]}" "${window_managers[@]}" "${release_packages[@]}"
   [ "$(dpkg --print-architecture)" = amd64 ] || return 0
   ensure_arm64_architecture

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# The quick loop: builds the program and its tests in build/, installing
-# only what they need, and runs the tests on Qt's offscreen platform (the
-# test preset `offscreen` of CMakePresets.json).
+# The quick loop: builds the program and its tests in build/ (the preset
+# `dev` of CMakePresets.json), installing only what they need, and runs the
+# tests on Qt's offscreen platform (the test preset `offscreen`).
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/packages.sh"
+# shellcheck source=SCRIPTDIR/packages.sh
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 ensure_quick_packages
-cmake_options=(-DBUILD_TESTING=ON)
-build
-cd "$root" && ctest --preset offscreen -j "$(nproc)"
+build dev
+cd "$project_root" && ctest --preset offscreen -j "$(nproc)"

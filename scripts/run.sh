@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the program, installing what it needs, and starts it.
+# Builds the program alone in build-program/ (the preset `program` of
+# CMakePresets.json), installing what it needs, and starts it; the tests'
+# build, build/, is left as it is.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/packages.sh"
+# shellcheck source=SCRIPTDIR/packages.sh
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 ensure_packages "${build_packages[@]}"
-cmake_options=(-DBUILD_TESTING=OFF)
-build --target szamitogep
-exec "$root/build/szamitogep"
+build program
+exec "$project_root/build-program/szamitogep"

@@ -2,26 +2,24 @@
 # Builds the program and its tests, installing what they need, and runs
 # every test.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$root/scripts/packages.sh"
+# shellcheck source=SCRIPTDIR/packages.sh
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 ensure_test_packages
-
-cmake_options=(-DBUILD_TESTING=ON)
-build
-(cd "$root/build" && ctest --output-on-failure -j "$(nproc)")
+build dev
+(cd "$project_root/build" && ctest --output-on-failure -j "$(nproc)")
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (CMakePresets.json), then a minute of each fuzzer (fuzz/run.sh).
-(cd "$root" && cmake --preset asan >/dev/null && cmake --build --preset asan && ctest --preset asan)
-(cd "$root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz)
-bash "$root/fuzz/run.sh" 60
+(cd "$project_root" && cmake --preset asan >/dev/null && cmake --build --preset asan && ctest --preset asan)
+(cd "$project_root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz)
+bash "$project_root/fuzz/run.sh" 60
 
 # On amd64, the program and its tests built for arm64 and run under qemu
 # (scripts/arm64.sh), which registers qemu with binfmt_misc.
 if [ "$(dpkg --print-architecture)" = amd64 ]; then
   if [ "$(id -u)" -eq 0 ] || [ -e /proc/sys/fs/binfmt_misc/szamitogep-aarch64 ]; then
-    bash "$root/scripts/arm64.sh"
+    bash "$project_root/scripts/arm64.sh"
   else
     echo "Skipped the arm64 stage: it registers qemu with binfmt_misc, as root only." >&2
   fi
@@ -32,7 +30,7 @@ fi
 source /etc/os-release
 if [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ]; then
   if [ "$(id -u)" -eq 0 ]; then
-    bash "$root/scripts/debian13.sh"
+    bash "$project_root/scripts/debian13.sh"
   else
     echo "Skipped the Debian 13 stage: it makes and enters a root of its own, as root only." >&2
   fi

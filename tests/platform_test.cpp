@@ -6,6 +6,8 @@
 #include <QBackingStore>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "BoxTitle.h"
 #include "Dialogs.h"
 #include "Display.h"
 #include "FormLoader.h"
@@ -395,6 +398,22 @@ TEST(VerdictBox, HasOneOkButtonNoIconTheProgramsTitleAndIsCentredAndModal) {
     EXPECT_TRUE(box.applicationModal);
     EXPECT_LE((box.frame.center() - screenCentre).manhattanLength(), 2);
   }
+}
+
+// The title shows whole in a title bar's largest font, DejaVu Sans Bold at
+// 16 pixels, between three frame buttons of 24 pixels on either side.
+TEST(VerdictBox, IsWideEnoughForItsTitleInTheLargestTitleBarFont) {
+  QFont titleBar(QStringLiteral("DejaVu Sans"));
+  titleBar.setBold(true);
+  titleBar.setPixelSize(16);
+  const int titleRoom = QFontMetrics(titleBar).horizontalAdvance(facts::BoxTitle) + 2 * 3 * 24;
+  const int least = BoxTitleRoom(QApplication::font(), facts::BoxTitle);
+  EXPECT_GE(least, titleRoom);
+  std::vector<Box> boxes;
+  AnswerNextBox(Dismiss::Enter, &boxes);
+  ShowMessage(facts::Accepted);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_GE(boxes[0].frame.width(), least);
 }
 
 TEST(ErrorBox, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -12,25 +11,12 @@
 
 #include <memory>
 
+#include "BoxTitle.h"
 #include "Placement.h"
 #include "ScreenReader.h"
 #include "WindowFrame.h"
 
 namespace {
-
-// How wide a box is at least, so that its title shows whole in its frame:
-// the title in a title bar's font at its largest (the window managers'
-// themes use 8 to 11 points, bold), with room on either side for three frame
-// buttons of 24 pixels, as a title stands centred between the buttons on its
-// left and those on its right. The bold face at 16 pixels is as wide as the
-// box's own regular one at 18, which is measured instead: a face loaded for
-// no text would cost a few hundred KiB.
-int TitleRoom(const QWidget& box) {
-  QFont font = box.font();
-  font.setPixelSize(18);
-  const QFontMetrics metrics(font);
-  return metrics.horizontalAdvance(box.windowTitle()) + 2 * 3 * 24;
-}
 
 // A message box that stands centred on the available area of its window's
 // monitor, frame included, with the frame the window frame protocol expects
@@ -130,7 +116,7 @@ void ShowBox(std::string_view text, QMessageBox::Icon icon) {
   ok->setText(QStringLiteral("OK"));
   ok->setIcon(QIcon());
   // Wide enough for its title; the box sizes itself again as it is shown.
-  box.findChild<QDialogButtonBox*>()->setMinimumWidth(TitleRoom(box));
+  box.findChild<QDialogButtonBox*>()->setMinimumWidth(BoxTitleRoom(box.font(), box.windowTitle()));
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();

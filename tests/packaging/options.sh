@@ -22,6 +22,7 @@ holds() {
     version) [ "$(head -n 1 "$file")" = "szamitogep $version" ] ;;
     "names "*) [ "$(wc -l < "$file")" = 1 ] && grep -qF -- "'${kind#names }'" "$file" &&
                grep -qF -- "'szamitogep --help'" "$file" ;;
+    *) echo "options: no check for \"$kind\"" >&2; exit 2 ;;
   esac
 }
 

@@ -8,9 +8,19 @@ source_dir=$1
 fakes=$(mktemp -d)
 trap 'rm -rf "$fakes"' EXIT
 
-# A dpkg-buildflags that gives Debian's flags without those that match $1.
+# A dpkg-buildflags that gives Debian's flags without those that match $1,
+# and fails on a kind of flags it does not know.
 without() {
-  printf '#!/bin/sh\ncase "$2" in\n  CPPFLAGS) echo "-D_FORTIFY_SOURCE=2" ;;\n  CXXFLAGS) echo "-O2 -fstack-protector-strong" ;;\n  LDFLAGS) echo "-Wl,-z,relro -Wl,-z,now" ;;\nesac | sed "s/%s[^ ]*//"\n' "$1"
+  cat <<STAND_IN
+#!/bin/sh
+case "\$2" in
+  CPPFLAGS) flags="-D_FORTIFY_SOURCE=2" ;;
+  CXXFLAGS) flags="-O2 -fstack-protector-strong" ;;
+  LDFLAGS) flags="-Wl,-z,relro -Wl,-z,now" ;;
+  *) echo "dpkg-buildflags stand-in: no flags \$2" >&2; exit 2 ;;
+esac
+echo "\$flags" | sed "s/$1[^ ]*//"
+STAND_IN
 }
 printf '#!/bin/sh\nexit 2\n' > "$fakes/failing"
 without -D_FORTIFY > "$fakes/no-fortify"

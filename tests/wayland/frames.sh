@@ -7,15 +7,17 @@
 # verdict box stands against its window and the work area.
 #   bash tests/wayland/frames.sh kwin|weston [PROGRAM]
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$root/scripts/packages.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/packages.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/packages.sh"
 compositor=${1:?kwin or weston}
-program=${2:-$root/build/szamitogep}
-ensure_packages qt6-wayland dbus-daemon dbus-bin at-spi2-core "$([ "$compositor" = kwin ] && echo kwin-wayland || echo weston)"
-if [ ! -x "$program" ]; then
-  cmake_options=()
-  build --target szamitogep
-fi
+program=${2:-$project_root/build/szamitogep}
+case $compositor in
+  kwin) compositor_package=kwin-wayland ;;
+  weston) compositor_package=weston ;;
+  *) echo "kwin or weston, not $compositor" >&2; exit 2 ;;
+esac
+ensure_packages qt6-wayland dbus-daemon dbus-bin at-spi2-core "$compositor_package"
+[ -x "$program" ] || build dev --target szamitogep
 
 home=$(mktemp -d)
 pids=()
@@ -65,7 +67,6 @@ case $compositor in
     weston --backend=headless-backend.so --width=1024 --height=768 --debug --idle-time=0 --socket=wayland-0 \
       >"$home/compositor.log" 2>&1 &
     ;;
-  *) echo "kwin or weston, not $compositor" >&2; exit 2 ;;
 esac
 pids+=($!)
 export WAYLAND_DISPLAY=wayland-0

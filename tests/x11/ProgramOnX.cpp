@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
+
+#include "BoxTitle.h"
 
 const QString BoxTitle = QString::fromUtf8(facts::BoxTitle);
 
@@ -182,18 +184,6 @@ std::vector<QRect> BoxFrames(unsigned long box, bool& movedWhenActive) {
   return frames;
 }
 
-// The least width of a box's frame that shows its title whole, whatever the
-// window manager: the title in a title bar's font at the largest the rows'
-// themes use (DejaVu Sans Bold at 15 pixels, some 11 points), with room for
-// two frame buttons of 24 pixels on either side, as a title is centred
-// between the buttons on its left (a menu or an icon) and on its right.
-qreal TitleRoom() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setBold(true);
-  font.setPixelSize(15);
-  return (QFontMetricsF(font).horizontalAdvance(BoxTitle) + 2 * 2 * 24) * Session->Scale();
-}
-
 // What a dialog's frame offers: to close it, never to maximise it, nor to
 // minimise it but where the window manager offers that for every dialog.
 // Where the window manager tells none, nothing is checked.
@@ -231,7 +221,9 @@ std::optional<QImage> AnswerBox(Program& program, unsigned long window, Dismiss 
   EXPECT_FALSE(movedWhenActive) << "the verdict box moved after it had taken the keys: " << seen.join(' ').toStdString();
   EXPECT_LE(std::abs(centre.x() - Centre(area).x()), 2.0) << "box frame " << Text(frames.back()) << ", work area " << Text(area);
   EXPECT_LE(std::abs(centre.y() - Centre(area).y()), 2.0) << "box frame " << Text(frames.back()) << ", work area " << Text(area);
-  EXPECT_GE(frames.back().width(), TitleRoom()) << "the verdict box is too narrow for its title: frame " << Text(frames.back());
+  // The box's font is the application's, as here.
+  const qreal titleRoom = BoxTitleRoom(QGuiApplication::font(), BoxTitle) * Session->Scale();
+  EXPECT_GE(frames.back().width(), titleRoom) << "the verdict box is too narrow for its title: frame " << Text(frames.back());
   CheckAllowedActions(*box, shotName);
   const QImage look = SettledShot(*box, shotName);
   // The box with its frame and title, where the screen can be read.

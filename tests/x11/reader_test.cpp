@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 #include "ProgramOnX.h"
-#include "ScreenReader.h"
+#include "Orca.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class UnderAScreenReader : public OnX {
   void SetUp() override {
     OnX::SetUp();
     if (HasFatalFailure()) return;
-    reader_ = std::make_unique<ScreenReader>();
+    reader_ = std::make_unique<Orca>();
     ASSERT_TRUE(reader_->Ready()) << reader_->Failure().toStdString();
     Note(QStringLiteral("screen reader: ") + reader_->Version());
   }
@@ -60,7 +60,7 @@ class UnderAScreenReader : public OnX {
   }
 
  private:
-  std::unique_ptr<ScreenReader> reader_;
+  std::unique_ptr<Orca> reader_;
 };
 
 QString Score(int score) { return ScoreLine + QStringLiteral(" ") + QString::number(score); }

@@ -1,6 +1,6 @@
-// A real screen reader on the test's X session: speech-dispatcher with an
-// output module that writes every text it is given to a file instead of
-// speaking it, and Orca, with settings of its own, speaking through it.
+// Orca, the screen reader, on the test's X session, speaking through
+// speech-dispatcher with an output module that writes every text it is
+// given to a file instead of speaking it; Orca has settings of its own.
 #pragma once
 
 #include <QString>
@@ -9,12 +9,12 @@
 
 #include "XSession.h"
 
-class ScreenReader {
+class Orca {
  public:
   // Starts both on the session, once Session is ready; Orca is ready once
   // it has said that it is on.
-  ScreenReader();
-  ~ScreenReader();
+  Orca();
+  ~Orca();
   bool Ready() const { return ready_; }
   const QString& Failure() const { return failure_; }
   QString Version() const { return version_; }
@@ -43,7 +43,7 @@ class ScreenReader {
   qint64 readUpTo_ = 0;
   QStringList heard_;
   std::unique_ptr<Background> speech_;
-  std::unique_ptr<Background> orca_;
+  std::unique_ptr<Background> reader_;
   QString version_;
   bool ready_ = false;
   QString failure_;

@@ -1,4 +1,4 @@
-#include "ScreenReader.h"
+#include "Orca.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,23 +48,23 @@ QStringList OwnProcesses() {
 
 }  // namespace
 
-ScreenReader::ScreenReader() : folder_(Session->Environment().value(QStringLiteral("HOME")) + QStringLiteral("/reader")) {
+Orca::Orca() : folder_(Session->Environment().value(QStringLiteral("HOME")) + QStringLiteral("/reader")) {
   spoken_ = folder_ + QStringLiteral("/spoken.txt");
   QDir().mkpath(folder_);
   if (StartSpeech() && StartOrca()) ready_ = true;
 }
 
-ScreenReader::~ScreenReader() {
-  orca_.reset();
+Orca::~Orca() {
+  reader_.reset();
   speech_.reset();
 }
 
-bool ScreenReader::Fail(const QString& failure) {
+bool Orca::Fail(const QString& failure) {
   failure_ = failure;
   return false;
 }
 
-bool ScreenReader::StartSpeech() {
+bool Orca::StartSpeech() {
   const QString settings = folder_ + QStringLiteral("/speech");
   WriteSpeechSettings(settings, spoken_);
   // In the foreground, with no timeout: it lives as long as the test.
@@ -81,7 +81,7 @@ bool ScreenReader::StartSpeech() {
   return Fail(QStringLiteral("speech-dispatcher did not start (") + speech_->Ending() + QStringLiteral(")"));
 }
 
-bool ScreenReader::StartOrca() {
+bool Orca::StartOrca() {
   version_ = QString::fromUtf8(RunTool(QStringLiteral("orca"), {QStringLiteral("--version")}, Session->Environment()).output)
                  .section('\n', 0, 0)
                  .trimmed();
@@ -94,23 +94,23 @@ bool ScreenReader::StartOrca() {
         QStringLiteral("{\"general\": {\"enableKeyEcho\": false}, \"profiles\": {\"default\": {\"profile\": "
                        "[\"Default\", \"default\"], \"enableKeyEcho\": false}}, \"pronunciations\": {}, "
                        "\"keybindings\": {}}\n"));
-  orca_ = std::make_unique<Background>(
+  reader_ = std::make_unique<Background>(
       QStringLiteral("unshare"),
       OwnProcesses() + QStringList{QStringLiteral("orca"), QStringLiteral("--user-prefs"), settings,
                                    QStringLiteral("--debug-file=") + ArtifactsFolder() + QStringLiteral("/orca-debug.txt")},
       Session->Environment(), folder_ + QStringLiteral("/orca.log"), Background::Output::Logged);
-  if (orca_->Started() && WaitToHear({QStringLiteral("Screen reader on")}, 60s)) {
+  if (reader_->Started() && WaitToHear({QStringLiteral("Screen reader on")}, 60s)) {
     EndStep(QStringLiteral("Orca starts"));
     return true;
   }
   QFile log(folder_ + QStringLiteral("/orca.log"));
   log.open(QIODevice::ReadOnly);
-  return Fail(QStringLiteral("Orca did not say it is on (") + orca_->Ending() + QStringLiteral("); it said: ") +
+  return Fail(QStringLiteral("Orca did not say it is on (") + reader_->Ending() + QStringLiteral("); it said: ") +
               Heard().join(QStringLiteral(" | ")) + QStringLiteral("; its log: ") +
               QString::fromUtf8(log.readAll().right(300)).simplified());
 }
 
-QStringList ScreenReader::Heard() {
+QStringList Orca::Heard() {
   QFile file(spoken_);
   if (file.open(QIODevice::ReadOnly) && file.seek(readUpTo_)) {
     const QByteArray more = file.readAll();
@@ -122,7 +122,7 @@ QStringList ScreenReader::Heard() {
   return heard_;
 }
 
-bool ScreenReader::WaitToHear(const QStringList& texts, std::chrono::milliseconds limit) {
+bool Orca::WaitToHear(const QStringList& texts, std::chrono::milliseconds limit) {
   return WaitUntil(
       [&] {
         const QStringList heard = Heard();
@@ -139,7 +139,7 @@ bool ScreenReader::WaitToHear(const QStringList& texts, std::chrono::millisecond
       limit);
 }
 
-bool ScreenReader::WaitUntilQuiet() {
+bool Orca::WaitUntilQuiet() {
   qsizetype heard = -1;
   auto since = std::chrono::steady_clock::now();
   return WaitUntil([&] {
@@ -151,7 +151,7 @@ bool ScreenReader::WaitUntilQuiet() {
   });
 }
 
-void ScreenReader::EndStep(const QString& name) {
+void Orca::EndStep(const QString& name) {
   Note(name + QStringLiteral(": ") + Heard().join(QStringLiteral(" | ")));
   heard_.clear();
 }
