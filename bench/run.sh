@@ -26,7 +26,11 @@ cmake -S "$root/bench" -B "$bin" -DCMAKE_BUILD_TYPE=Release >"$work/build.log" 2
 
 samples="$work/samples"
 log="$work/programs.log"
-row() { printf 'row\t%s\t%s\t%s\t%s\n' "$@" >>"$samples"; }
+# row LABEL UNIT REFERENCE GOAL [SECOND], as table.cpp reads it.
+row() {
+  local IFS=$'\t'
+  printf 'row\t%s\n' "$*" >>"$samples"
+}
 sample() { printf 'sample\t%s\t%s\n' "$1" "$2" >>"$samples"; }
 
 # Start-up, under Xvfb with openbox on a display of its own.
@@ -59,24 +63,38 @@ for ((run = 0; run < runs; run++)); do
 done
 
 # The steps a pupil takes, on the same display: xsteps clicks through the
-# whole quiz and prints each step's kind and time. `steps LABEL REFERENCE
-# GOAL BOX_TITLE PROGRAM...` runs it once; each kind of step is a row
-# "LABEL, step", against "REFERENCE, step" where REFERENCE is not "-".
+# whole quiz, prints each step's kind and time, ends the quiz with "Vége"
+# and prints the CPU time of the whole run ("whole quiz: CPU time, ...").
+# `steps LABEL REFERENCE GOAL BOX_TITLE PROGRAM...` runs it once; each kind
+# is a row "LABEL, kind", against "REFERENCE, kind" where REFERENCE is not
+# "-", and also against "SECOND, kind" when it is called as `second=SECOND
+# steps ...`. GOAL is each step's; the CPU time, where the steps have a
+# goal, may be no more than the reference's.
 layouts=("$root"/windows/Unit{1..13}.layout)
 steps() {
-  local label=$1 reference=$2 goal=$3 box=$4 step milliseconds against
-  "$bin/xsteps" "$box" "${layouts[@]}" -- "${@:5}" 2>>"$log" | while IFS=$'\t' read -r step milliseconds; do
+  local label=$1 reference=$2 goal=$3 box=$4 kind milliseconds against also kind_goal
+  "$bin/xsteps" "$box" "${layouts[@]}" -- "${@:5}" 2>>"$log" | while IFS=$'\t' read -r kind milliseconds; do
     against=-
-    [ "$reference" = - ] || against="$reference, $step"
-    row "$label, $step" ms "$against" "$goal"
-    sample "$label, $step" "$milliseconds"
+    [ "$reference" = - ] || against="$reference, $kind"
+    also=()
+    [ -z "${second:-}" ] || also=("$second, $kind")
+    kind_goal=$goal
+    [[ $goal = - || $kind != "whole quiz: CPU time"* ]] || kind_goal="median/ref<=1"
+    row "$label, $kind" ms "$against" "$kind_goal" "${also[@]}"
+    sample "$label, $kind" "$milliseconds"
   done || echo "a run of the steps failed: $(tail -n 1 "$log")" >&2
 }
-# The program against a plain Qt quiz with the same windows.
+# The program against a plain Qt quiz with the same windows, and beside it
+# against the same quiz with shaping off as the program has it (the
+# no-shaping measure): what the program's own handling gains apart from
+# shaping. The unshaped quiz's own ratio is what shaping costs the plain one.
 echo "Steps on X: $runs runs of each quiz" >&2
 for ((run = 0; run < runs; run++)); do
-  steps "Steps on X: szamitogep" "Steps on X: plain Qt quiz" "median/ref<=1.05" szamitogep "$bin/szamitogep/szamitogep"
+  second="Steps on X: plain Qt quiz without shaping" \
+    steps "Steps on X: szamitogep" "Steps on X: plain Qt quiz" "median/ref<=1.05" szamitogep "$bin/szamitogep/szamitogep"
   steps "Steps on X: plain Qt quiz" - - reference_quiz "$bin/reference_quiz" "$root/pictures" "${layouts[@]}"
+  steps "Steps on X: plain Qt quiz without shaping" "Steps on X: plain Qt quiz" - reference_quiz \
+    "$bin/reference_quiz" --no-shaping "$root/pictures" "${layouts[@]}"
 done
 
 # The rest in-process, on Qt's offscreen platform.
