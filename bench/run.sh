@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode, installing what they need, runs
 # them and prints the table. RUNS (default 20) sets how often each figure
-# is measured; --tuning adds what each tuning measure gains.
+# is measured; --tuning adds what each tuning measure gains; --cores N runs
+# everything after the build on N cores.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -9,6 +10,20 @@ source "$root/scripts/packages.sh"
 ensure_packages "${build_packages[@]}" "${package_packages[@]}" libx11-dev libxdamage-dev libxtst-dev xvfb openbox time qt6-gtk-platformtheme
 runs=${RUNS:-20}
 bin="$root/build-bench"
+# --cores N may stand anywhere; the other arguments keep their order.
+cores=""
+arguments=()
+while (($#)); do
+  if [ "$1" = --cores ]; then
+    cores=${2:-}
+    [[ $cores =~ ^[1-9][0-9]*$ ]] || { echo "--cores needs a number of cores" >&2; exit 2; }
+    shift 2
+  else
+    arguments+=("$1")
+    shift
+  fi
+done
+set -- "${arguments[@]}"
 
 work=$(mktemp -d)
 started=()
@@ -23,6 +38,23 @@ trap finish EXIT
 echo "Building in build-bench/ (Release)" >&2
 cmake -S "$root/bench" -B "$bin" -DCMAKE_BUILD_TYPE=Release >"$work/build.log" 2>&1 &&
   cmake --build "$bin" -j 2 >>"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
+
+# With --cores N, this shell and so all it starts from now on (Xvfb,
+# openbox, the programs, the references and the drivers) run on the first N
+# of the CPUs it may use.
+if [ "$cores" ]; then
+  allowed=()
+  IFS=, read -ra ranges < <(sed -n 's/^Cpus_allowed_list:\s*//p' /proc/self/status)
+  for range in "${ranges[@]}"; do
+    for ((cpu = ${range%-*}; cpu <= ${range#*-}; cpu++)); do allowed+=("$cpu"); done
+  done
+  ((cores <= ${#allowed[@]})) || { echo "--cores $cores: only ${#allowed[@]} CPUs to run on" >&2; exit 2; }
+  cpus=$(IFS=,; echo "${allowed[*]:0:cores}")
+  taskset -cp "$cpus" $$ >/dev/null
+  title="On $cores of ${#allowed[@]} cores (CPUs $cpus, pinned with taskset)"
+else
+  title="On all $(nproc) cores (not pinned)"
+fi
 
 samples="$work/samples"
 log="$work/programs.log"
@@ -145,4 +177,5 @@ if [ "${1:-}" = --tuning ]; then
   unset SZAMITOGEP_UNTUNED
 fi
 
+echo "$title"
 "$bin/table" <"$samples"
