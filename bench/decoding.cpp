@@ -1,9 +1,9 @@
 // Times the decoding of each picture given by the program's picture class,
 // by libjpeg with the settings of `djpeg -dct float` (in-process, without
-// the process start and the output file) and by Qt's own JPEG reader. The
-// program's picture is made before it is timed, as the program makes it
-// with its window; its Bitmap() reads the header again and decodes, as the
-// others do.
+// the process start and the output file) and by Qt's own JPEG reader. Each
+// is timed for the same work: from the bytes in memory to the pixels, and
+// the pixels freed again. The program's picture is made from the bytes
+// (reading the header) and its Bitmap() reads the header again and decodes.
 // Usage: decoding RUNS PICTURE... Prints rows and samples for the table
 // program. With --program LABEL first, times the program's picture class
 // alone, and prints a sample LABEL of all the pictures' decoding together
@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,14 +47,16 @@ std::size_t DecodeAsDjpeg(const QByteArray& bytes) {
   info.dct_method = JDCT_FLOAT;
   jpeg_start_decompress(&info);
   const std::size_t stride = std::size_t{info.output_width} * static_cast<std::size_t>(info.output_components);
-  std::vector<JSAMPLE> pixels(stride * info.output_height);
+  const std::size_t size = stride * info.output_height;
+  // Left unfilled, as a decoder's own buffer is: the rows overwrite it.
+  const auto pixels = std::make_unique_for_overwrite<JSAMPLE[]>(size);
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = pixels.data() + stride * info.output_scanline;
+    JSAMPROW row = pixels.get() + stride * info.output_scanline;
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  return pixels.size();
+  return size;
 }
 
 std::size_t DecodeAsQt(const QByteArray& bytes) {
@@ -66,28 +67,23 @@ std::size_t DecodeAsQt(const QByteArray& bytes) {
   return static_cast<std::size_t>(reader.read().sizeInBytes());
 }
 
-// What a decoder is timed for: made from the bytes beforehand, it decodes
-// them and returns the size of what it decoded.
-using Decoding = std::function<std::size_t()>;
+std::size_t DecodeAsProgram(const QByteArray& bytes) {
+  TJPEGImage picture(bytes);
+  return static_cast<std::size_t>(picture.Bitmap().sizeInBytes());
+}
+
+// A decoder takes the bytes and returns the size of what it decoded.
+using Decode = std::size_t (*)(const QByteArray&);
 
 struct Decoder {
   const char* name;
   const char* goal;
-  std::function<Decoding(const QByteArray&)> prepare;
+  Decode decode;
 };
 
-Decoding Plainly(std::size_t (*decode)(const QByteArray&), const QByteArray& bytes) {
-  return [decode, &bytes] { return decode(bytes); };
-}
-
-Decoding AsProgram(const QByteArray& bytes) {
-  auto picture = std::make_shared<TJPEGImage>(bytes);
-  return [picture] { return static_cast<std::size_t>(picture->Bitmap().sizeInBytes()); };
-}
-
-double Microseconds(const Decoding& decode) {
+double Microseconds(Decode decode, const QByteArray& bytes) {
   const auto start = Clock::now();
-  decode();
+  decode(bytes);
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
@@ -110,28 +106,28 @@ int main(int argc, char** argv) {
     for (int i = first + 1; i < argc; ++i) pictures.push_back(Read(argv[i]));
     for (int run = 0; run < runs; ++run) {
       double total = 0;
-      for (const QByteArray& bytes : pictures) total += Microseconds(AsProgram(bytes));
+      for (const QByteArray& bytes : pictures) total += Microseconds(DecodeAsProgram, bytes);
       std::printf("sample\t%s\t%.1f\n", argv[2], total);
     }
     return 0;
   }
   const std::vector<Decoder> decoders{
-      {"TJPEGImage", "median/ref<=1", AsProgram},
-      {"libjpeg as djpeg -dct float", "-", [](const QByteArray& bytes) { return Plainly(DecodeAsDjpeg, bytes); }},
-      {"QImageReader", "-", [](const QByteArray& bytes) { return Plainly(DecodeAsQt, bytes); }}};
+      {"TJPEGImage", "median/ref<=1", DecodeAsProgram},
+      {"libjpeg as djpeg -dct float", "-", DecodeAsDjpeg},
+      {"QImageReader", "-", DecodeAsQt}};
   const Decoder& reference = decoders[1];
   for (int i = first + 1; i < argc; ++i) {
     const QByteArray bytes = Read(argv[i]);
     const QByteArray picture = QFileInfo(QString::fromLocal8Bit(argv[i])).fileName().toUtf8();
     const auto label = [&](const Decoder& decoder) { return "decode " + picture + ": " + decoder.name; };
     for (const Decoder& decoder : decoders) {
-      if (decoder.prepare(bytes)() == 0) Fail(label(decoder) + " failed");
+      if (decoder.decode(bytes) == 0) Fail(label(decoder) + " failed");
       const QByteArray ref = &decoder == &reference ? QByteArray("-") : label(reference);
       std::printf("row\t%s\tus\t%s\t%s\n", label(decoder).constData(), ref.constData(), decoder.goal);
     }
     for (int run = 0; run < runs; ++run)
       for (const Decoder& decoder : decoders)
-        std::printf("sample\t%s\t%.1f\n", label(decoder).constData(), Microseconds(decoder.prepare(bytes)));
+        std::printf("sample\t%s\t%.1f\n", label(decoder).constData(), Microseconds(decoder.decode, bytes));
   }
   return 0;
 }

@@ -5,9 +5,11 @@
 // after the first is made hidden at the first idle moment after the first
 // window's paint, and shown on the click; its picture is decoded when it
 // is shown, and drawn at its natural size within the picture's box.
-// "Kész" brings up a message box.
+// "Kész" brings up a message box. With --no-shaping, its text is laid out
+// without OpenType shaping, as the program's own is (its application font
+// prefers no shaping).
 //
-//   reference_quiz PICTURES START.layout QUESTION.layout... RESULT.layout
+//   reference_quiz [--no-shaping] PICTURES START.layout QUESTION.layout... RESULT.layout
 
 #include <QApplication>
 #include <QFont>
@@ -21,6 +23,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -141,15 +144,24 @@ void ShowNext(Form& current, Form& next) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME")) QGuiApplication::setDesktopSettingsAware(false);
   QApplication application(argc, argv);
-  if (argc < 5) {
-    std::fprintf(stderr, "usage: reference_quiz PICTURES START.layout QUESTION.layout... RESULT.layout\n");
+  const bool noShaping = argc > 1 && std::strcmp(argv[1], "--no-shaping") == 0;
+  const int first = noShaping ? 2 : 1;
+  if (argc < first + 4) {
+    std::fprintf(stderr,
+                 "usage: reference_quiz [--no-shaping] PICTURES START.layout QUESTION.layout... RESULT.layout\n");
     return 2;
   }
+  if (noShaping) {
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QGuiApplication::setFont(font);
+  }
+  const QString pictures = QString::fromLocal8Bit(argv[first]);
   QFont::insertSubstitutions("Bookman Old Style", {"URW Bookman", "URW Bookman L"});
   QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Liberation Sans"});
 
   std::vector<layout::Object> layouts;
-  for (int file = 2; file < argc; ++file) layouts.push_back(layout_facts::Read(argv[file]));
+  for (int file = first + 1; file < argc; ++file) layouts.push_back(layout_facts::Read(argv[file]));
   std::vector<std::unique_ptr<Form>> forms;
   forms.push_back(std::make_unique<Form>(layouts.front(), QString()));
   forms.front()->Place(layouts.front(), *forms.front());
@@ -157,7 +169,7 @@ int main(int argc, char** argv) {
 
   forms.front()->painted = [&] {
     for (std::size_t index = 1; index < layouts.size(); ++index) {
-      forms.push_back(std::make_unique<Form>(layouts[index], argv[1]));
+      forms.push_back(std::make_unique<Form>(layouts[index], pictures));
       forms.back()->Place(layouts[index], *forms.front());
       forms.back()->winId();
     }

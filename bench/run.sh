@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode, installing what they need, runs
 # them and prints the table. RUNS (default 20) sets how often each figure
-# is measured; --tuning adds what each tuning measure gains.
+# is measured; --tuning adds what each tuning measure gains; --cores N runs
+# everything after the build on N cores.
 set -euo pipefail
-case ${1:-} in
-  "" | --tuning) ;;
-  *) echo "bench/run.sh: '$1' is not --tuning" >&2; exit 2 ;;
-esac
+# --cores N and --tuning, in any order.
+cores=""
+tuning=""
+while (($#)); do
+  case $1 in
+    --cores)
+      cores=${2:-}
+      [[ $cores =~ ^[1-9][0-9]*$ ]] || { echo "--cores needs a number of cores" >&2; exit 2; }
+      shift 2
+      ;;
+    --tuning) tuning=yes; shift ;;
+    *) echo "bench/run.sh: '$1' is neither --cores N nor --tuning" >&2; exit 2 ;;
+  esac
+done
 # shellcheck source=SCRIPTDIR/../scripts/packages.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/packages.sh"
 
@@ -28,9 +39,30 @@ echo "Building in build-bench/ (Release)" >&2
 cmake -S "$project_root/bench" -B "$bin" -DCMAKE_BUILD_TYPE=Release >"$work/build.log" 2>&1 &&
   cmake --build "$bin" -j 2 >>"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
 
+# With --cores N, this shell and so all it starts from now on (Xvfb,
+# openbox, the programs, the references and the drivers) run on the first N
+# of the CPUs it may use.
+if [ "$cores" ]; then
+  allowed=()
+  IFS=, read -ra ranges < <(sed -n 's/^Cpus_allowed_list:\s*//p' /proc/self/status)
+  for range in "${ranges[@]}"; do
+    for ((cpu = ${range%-*}; cpu <= ${range#*-}; cpu++)); do allowed+=("$cpu"); done
+  done
+  ((cores <= ${#allowed[@]})) || { echo "--cores $cores: only ${#allowed[@]} CPUs to run on" >&2; exit 2; }
+  cpus=$(IFS=,; echo "${allowed[*]:0:cores}")
+  taskset -cp "$cpus" $$ >/dev/null
+  title="On $cores of ${#allowed[@]} cores (CPUs $cpus, pinned with taskset)"
+else
+  title="On all $(nproc) cores (not pinned)"
+fi
+
 samples="$work/samples"
 log="$work/programs.log"
-row() { printf 'row\t%s\t%s\t%s\t%s\n' "$@" >>"$samples"; }
+# row LABEL UNIT REFERENCE GOAL [SECOND], as table.cpp reads it.
+row() {
+  local IFS=$'\t'
+  printf 'row\t%s\n' "$*" >>"$samples"
+}
 sample() { printf 'sample\t%s\t%s\n' "$1" "$2" >>"$samples"; }
 
 # Start-up, under Xvfb with openbox on a display of its own.
@@ -63,24 +95,38 @@ for ((run = 0; run < runs; run++)); do
 done
 
 # The steps a pupil takes, on the same display: xsteps clicks through the
-# whole quiz and prints each step's kind and time. `steps LABEL REFERENCE
-# GOAL BOX_TITLE PROGRAM...` runs it once; each kind of step is a row
-# "LABEL, step", against "REFERENCE, step" where REFERENCE is not "-".
+# whole quiz, prints each step's kind and time, ends the quiz with "Vége"
+# and prints the CPU time of the whole run ("whole quiz: CPU time, ...").
+# `steps LABEL REFERENCE GOAL BOX_TITLE PROGRAM...` runs it once; each kind
+# is a row "LABEL, kind", against "REFERENCE, kind" where REFERENCE is not
+# "-", and also against "SECOND, kind" when it is called as `second=SECOND
+# steps ...`. GOAL is each step's; the CPU time, where the steps have a
+# goal, may be no more than the reference's.
 layouts=("$project_root"/windows/Unit{1..13}.layout)
 steps() {
-  local label=$1 reference=$2 goal=$3 box=$4 step milliseconds against
-  "$bin/xsteps" "$box" "${layouts[@]}" -- "${@:5}" 2>>"$log" | while IFS=$'\t' read -r step milliseconds; do
+  local label=$1 reference=$2 goal=$3 box=$4 kind milliseconds against also kind_goal
+  "$bin/xsteps" "$box" "${layouts[@]}" -- "${@:5}" 2>>"$log" | while IFS=$'\t' read -r kind milliseconds; do
     against=-
-    [ "$reference" = - ] || against="$reference, $step"
-    row "$label, $step" ms "$against" "$goal"
-    sample "$label, $step" "$milliseconds"
+    [ "$reference" = - ] || against="$reference, $kind"
+    also=()
+    [ -z "${second:-}" ] || also=("$second, $kind")
+    kind_goal=$goal
+    [[ $goal = - || $kind != "whole quiz: CPU time"* ]] || kind_goal="median/ref<=1"
+    row "$label, $kind" ms "$against" "$kind_goal" "${also[@]}"
+    sample "$label, $kind" "$milliseconds"
   done || echo "a run of the steps failed: $(tail -n 1 "$log")" >&2
 }
-# The program against a plain Qt quiz with the same windows.
+# The program against a plain Qt quiz with the same windows, and beside it
+# against the same quiz with shaping off as the program has it (the
+# no-shaping measure): what the program's own handling gains apart from
+# shaping. The unshaped quiz's own ratio is what shaping costs the plain one.
 echo "Steps on X: $runs runs of each quiz" >&2
 for ((run = 0; run < runs; run++)); do
-  steps "Steps on X: szamitogep" "Steps on X: plain Qt quiz" "median/ref<=1.05" szamitogep "$bin/szamitogep/szamitogep"
+  second="Steps on X: plain Qt quiz without shaping" \
+    steps "Steps on X: szamitogep" "Steps on X: plain Qt quiz" "median/ref<=1.05" szamitogep "$bin/szamitogep/szamitogep"
   steps "Steps on X: plain Qt quiz" - - reference_quiz "$bin/reference_quiz" "$project_root/pictures" "${layouts[@]}"
+  steps "Steps on X: plain Qt quiz without shaping" "Steps on X: plain Qt quiz" - reference_quiz \
+    "$bin/reference_quiz" --no-shaping "$project_root/pictures" "${layouts[@]}"
 done
 
 # The rest in-process, on Qt's offscreen platform.
@@ -109,7 +155,7 @@ done
 # turns with the program as it is ("Tuned"), on X (start-up and steps) and
 # offscreen (memory, and the decoding of all the pictures). A ratio above 1
 # is what the measure gains.
-if [ "${1:-}" = --tuning ]; then
+if [ "$tuning" ]; then
   measures=(fontconfig paint-ahead native-ahead decode-ahead no-shaping opentype-faces screen-pixels cached-rows trim)
   echo "Tuning: $runs runs of the program as it is and with each of ${#measures[@]} measures off" >&2
   # The figure of the program as it is that a row is measured against.
@@ -131,4 +177,5 @@ if [ "${1:-}" = --tuning ]; then
   unset SZAMITOGEP_UNTUNED
 fi
 
+echo "$title"
 "$bin/table" <"$samples"

@@ -6,7 +6,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/pidfd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,6 +71,18 @@ pid_t Start(char** program) {
 void End(pid_t program) {
   kill(program, SIGTERM);
   waitpid(program, nullptr, 0);
+}
+
+std::optional<rusage> AwaitEnd(pid_t program, Clock::time_point deadline) {
+  const int ended = pidfd_open(program, 0);
+  if (ended < 0) return std::nullopt;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  pollfd watch{ended, POLLIN, 0};
+  const bool done = poll(&watch, 1, static_cast<int>(std::max<long>(left.count(), 0))) == 1;
+  close(ended);
+  rusage usage{};
+  if (!done || wait4(program, nullptr, 0, &usage) != program) return std::nullopt;
+  return usage;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // into (DAMAGE).
 
 #include <X11/Xlib.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -32,6 +33,10 @@ std::string Title(Display* display, Window window);
 pid_t Start(char** program);
 // Ends a program started so, by its PID.
 void End(pid_t program);
+// Waits for a program started so to end by itself; the CPU time it used,
+// or nothing once the deadline has passed (the program is then still
+// running).
+std::optional<rusage> AwaitEnd(pid_t program, Clock::time_point deadline);
 
 // What is waited for: the first drawing into the mapped window titled
 // `title`, within `area` (the window's own coordinates) if one is given.

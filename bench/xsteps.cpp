@@ -2,11 +2,14 @@
 // would, and times every step: from a click on a button (or a key press),
 // sent with XTest, until the window the step brings up has been drawn into.
 // The buttons are found by their place in the window layouts; the entry
-// field gets a wrong answer, which brings up a verdict box as well.
+// field gets a wrong answer, which brings up a verdict box as well. The
+// result window's button ends the program, whose CPU time of the whole run
+// is taken when it has ended.
 //
 //   xsteps BOX_TITLE START.layout QUESTION.layout... RESULT.layout -- PROGRAM [ARGUMENTS...]
 //
-// Prints a line for each step: its kind, a tab and its milliseconds.
+// Prints a line for each step: its kind, a tab and its milliseconds; then
+// one for the CPU time of the whole run, user and system together.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -35,14 +38,23 @@ constexpr auto Quiet = std::chrono::milliseconds(40);
 class Pupil {
  public:
   Pupil(Display* display, char** program) : display_(display), windows_(display), program_(Start(program)) {}
-  ~Pupil() { End(program_); }
+  ~Pupil() { EndProgram(); }
   Pupil(const Pupil&) = delete;
   Pupil& operator=(const Pupil&) = delete;
 
   [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "xsteps: %s\n", what.c_str());
-    End(program_);
+    EndProgram();
     std::exit(1);
+  }
+
+  // Once the program has ended by itself, the CPU time it used, in
+  // milliseconds.
+  double AwaitEnd() {
+    const std::optional<rusage> usage = ::AwaitEnd(program_, Clock::now() + StepTimeout);
+    if (!usage) Fail("the program did not end");
+    program_ = 0;
+    return Milliseconds(usage->ru_utime) + Milliseconds(usage->ru_stime);
   }
 
   void AwaitStart(const std::string& title) {
@@ -92,9 +104,18 @@ class Pupil {
   }
 
  private:
+  static double Milliseconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+  }
+
+  void EndProgram() {
+    if (program_ != 0) End(program_);
+    program_ = 0;
+  }
+
   Display* display_;
   TopLevels windows_;
-  pid_t program_;
+  pid_t program_;  // 0 once it has ended
 };
 
 XRectangle Place(const layout::Object& control) {
@@ -154,5 +175,10 @@ int main(int argc, char** argv) {
     pupil.Time(last ? "last Tovább → result window painted" : "Tovább → next question window painted",
                {.title = Caption(forms[question + 1])}, [&] { pupil.Click(); });
   }
+  const layout::Object& result = forms.back();
+  pupil.PointAt(Caption(result), Place(Control(result, "Button1")));
+  pupil.Settle();
+  pupil.Click();
+  std::printf("whole quiz: CPU time, user + system\t%.2f\n", pupil.AwaitEnd());
   return 0;
 }
