@@ -25,8 +25,10 @@
 #include "Dialogs.h"
 #include "Display.h"
 #include "FormLoader.h"
+#include "Graphics.h"
 #include "Layout.h"
 #include "Placement.h"
+#include "Window.h"
 #include "support/Driver.h"
 #include "support/QuizFacts.h"
 
@@ -69,6 +71,10 @@ TEST(Layout, BindsControlsAndHandlersByName) {
   EXPECT_EQ(Widget(&probe)->windowTitle(), "Próba");
   EXPECT_EQ(probe.DesignedFrame(), QRect(100, 50, 696, 480));
   EXPECT_EQ(Widget(&probe)->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Highlight));
+}
+
+TEST(Layout, EveryColourNameStandsForAColour) {
+  for (std::string_view name : design::ColourNames) EXPECT_TRUE(ColorByName(name)) << name;
 }
 
 struct Fault {

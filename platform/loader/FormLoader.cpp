@@ -2,10 +2,8 @@
 
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <algorithm>
-#include <functional>
-#include <map>
-#include <set>
+#include <stdexcept>
+#include <vector>
 
 #include "Controls.h"
 #include "Forms.h"
@@ -13,321 +11,180 @@
 #include "JPEGImage.h"
 #include "Layout.h"
 #include "QtSide.h"
+#include "Window.h"
 
 namespace {
 
-using layout::Object;
-using layout::Property;
-using layout::Value;
+// The index in the meta object of the window class's own member or method
+// `index`: they follow TForm's.
+int OwnMember(std::size_t index) { return TForm::staticMetaObject.propertyCount() + static_cast<int>(index); }
+int OwnMethod(std::size_t index) { return TForm::staticMetaObject.methodCount() + static_cast<int>(index); }
 
-const std::set<std::string, std::less<>> FontProperties{"Font.Charset", "Font.Color", "Font.Height", "Font.Name",
-                                                        "Font.Style"};
-const std::set<std::string, std::less<>> PlaceProperties{"Left", "Top", "Width", "Height"};
-const std::set<std::string, std::less<>> ControlProperties{"Visible", "TabOrder", "ParentFont"};
-
-// The properties of one object, checked against what its class accepts.
-class Properties {
- public:
-  Properties(const Object& object, const std::string& file, const std::set<std::string, std::less<>>& own)
-      : object_(object), file_(file) {
-    for (const Property& property : object.properties) {
-      const std::string& name = property.name;
-      if (!own.contains(name) && !FontProperties.contains(name) && !PlaceProperties.contains(name))
-        Fail(property, "unknown property " + name + " of " + object.className);
-      if (!byName_.emplace(name, &property).second) Fail(property, name + " is given twice");
-    }
+// The window class's own members and methods, as its meta object lists them.
+design::WindowClass ClassOf(const QMetaObject& meta) {
+  design::WindowClass offer{meta.className(), {}, {}};
+  for (std::size_t i = 0; OwnMember(i) < meta.propertyCount(); ++i) {
+    const QMetaProperty member = meta.property(OwnMember(i));
+    offer.members.push_back({member.name(), member.typeName()});
   }
-
-  [[noreturn]] void Fail(const Property& property, const std::string& what) const {
-    throw layout::Error(file_, property.line, what);
+  for (std::size_t i = 0; OwnMethod(i) < meta.methodCount(); ++i) {
+    const QMetaMethod method = meta.method(OwnMethod(i));
+    design::WindowClass::Method& made = offer.methods.emplace_back();
+    made.name = method.name().toStdString();
+    for (const QByteArray& type : method.parameterTypes()) made.parameterTypes.push_back(type.toStdString());
   }
-  [[noreturn]] void Fail(const std::string& what) const { throw layout::Error(file_, object_.line, what); }
+  return offer;
+}
 
-  const Property* Find(std::string_view name) const {
-    const auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second;
-  }
+QString FromLayout(const std::string& text) { return QString::fromStdString(text); }
 
-  const Property& Of(std::string_view name, Value::Kind kind, const char* expected) const {
-    const Property* property = Find(name);
-    if (property->value.kind != kind) Fail(*property, property->name + ": " + expected + " expected");
-    return *property;
-  }
+QFont FontOf(const design::Font& designed) {
+  QFont font;
+  font.setFamilies(FamiliesFor(FromLayout(designed.name)));
+  font.setPixelSize(designed.pixelSize);
+  // Only what the design sets, so that the rest is still taken from the window.
+  if (designed.bold) font.setBold(true);
+  if (designed.italic) font.setItalic(true);
+  if (designed.underline) font.setUnderline(true);
+  if (designed.strikeOut) font.setStrikeOut(true);
+  return font;
+}
 
-  std::optional<std::int32_t> Integer(std::string_view name) const {
-    if (!Find(name)) return std::nullopt;
-    return Of(name, Value::Kind::Integer, "a whole number").value.integer;
-  }
+QColor ColourOf(const std::string& name) { return ColorByName(name).value(); }
 
-  std::optional<QString> Text(std::string_view name) const {
-    if (!Find(name)) return std::nullopt;
-    return QString::fromStdString(Of(name, Value::Kind::String, "a quoted text").value.text);
-  }
-
-  std::optional<std::string> Identifier(std::string_view name) const {
-    if (!Find(name)) return std::nullopt;
-    return Of(name, Value::Kind::Identifier, "a name").value.text;
-  }
-
-  std::optional<bool> Boolean(std::string_view name) const {
-    const auto word = Identifier(name);
-    if (!word) return std::nullopt;
-    if (*word != "True" && *word != "False") Fail(*Find(name), std::string(name) + ": True or False expected");
-    return *word == "True";
-  }
-
-  std::optional<QColor> Color(std::string_view name) const {
-    const auto word = Identifier(name);
-    if (!word) return std::nullopt;
-    const auto color = ColorByName(*word);
-    if (!color) Fail(*Find(name), "unknown colour " + *word);
-    return color;
-  }
-
-  QRect Place() const {
-    // Far beyond any screen, and small enough that QRect cannot overflow.
-    constexpr std::int32_t Limit = 1 << 20;
-    for (const auto& name : PlaceProperties) {
-      if (!Find(name)) Fail(object_.name + " has no " + name);
-      if (const std::int32_t value = *Integer(name); value < -Limit || value > Limit)
-        Fail(*Find(name), name + ": a number from -1048576 to 1048576 expected");
-    }
-    return {*Integer("Left"), *Integer("Top"), *Integer("Width"), *Integer("Height")};
-  }
-
-  // The font and its colour, where the object gives a font of its own.
-  struct Font {
-    QFont font;
-    QColor color;
-  };
-  std::optional<Font> OwnFont() const {
-    if (std::none_of(FontProperties.begin(), FontProperties.end(), [this](auto& n) { return Find(n); }))
-      return std::nullopt;
-    for (const auto& name : FontProperties)
-      if (!Find(name)) Fail(object_.name + " has no " + name);
-    Font result;
-    result.font.setFamilies(FamiliesFor(*Text("Font.Name")));
-    const std::int32_t height = *Integer("Font.Height");
-    if (height >= 0 || height < -1000) Fail(*Find("Font.Height"), "Font.Height: a negative character height expected");
-    result.font.setPixelSize(-height);
-    const Property& style = Of("Font.Style", Value::Kind::Set, "a set of styles");
-    for (const std::string& item : style.value.items) {
-      if (item == "fsBold")
-        result.font.setBold(true);
-      else if (item == "fsItalic")
-        result.font.setItalic(true);
-      else if (item == "fsUnderline")
-        result.font.setUnderline(true);
-      else if (item == "fsStrikeOut")
-        result.font.setStrikeOut(true);
-      else
-        Fail(style, "unknown font style " + item);
-    }
-    result.color = *Color("Font.Color");
-    // Qt draws all text in Unicode: the character set only has to be known.
-    const std::string charset = *Identifier("Font.Charset");
-    if (charset != "DEFAULT_CHARSET" && charset != "EASTEUROPE_CHARSET" && charset != "ANSI_CHARSET")
-      Fail(*Find("Font.Charset"), "unknown character set " + charset);
-    return result;
-  }
-
- private:
-  const Object& object_;
-  const std::string& file_;
-  std::map<std::string, const Property*, std::less<>> byName_;
+// A font and the colour of the text drawn in it.
+struct TextFont {
+  QFont font;
+  QColor color;
 };
 
-// The window that controls are made in, and how its handlers are run.
-struct Owner {
-  TForm& form;
-  const Dispatcher& dispatch;
-};
+std::optional<TextFont> TextFontOf(const std::optional<design::Font>& designed) {
+  if (!designed) return std::nullopt;
+  return TextFont{FontOf(*designed), ColourOf(designed->color)};
+}
 
-void SetTextColor(QWidget& widget, const QColor& color) {
+void SetTextFont(QWidget& widget, const TextFont& font) {
+  widget.setFont(font.font);
   QPalette palette = widget.palette();
-  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) palette.setColor(role, color);
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) palette.setColor(role, font.color);
   widget.setPalette(palette);
 }
 
-// Calls the window class's handler `handler`(TObject* Sender) on every
-// click of the button.
-void Connect(const Properties& properties, ButtonWidget& button, const Owner& owner, const std::string& handler) {
-  TForm& form = owner.form;
-  const QMetaObject* meta = form.metaObject();
-  QMetaMethod method;
-  for (int i = TForm::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
-    if (meta->method(i).name() == handler.c_str() && meta->method(i).parameterTypes() == QList<QByteArray>{"TObject*"})
-      method = meta->method(i);
-  if (!method.isValid())
-    properties.Fail(*properties.Find("OnClick"),
-                    std::string(meta->className()) + " has no handler " + handler + "(TObject* Sender)");
-  QObject::connect(&button, &QPushButton::clicked, &form,
-                   [&form, method, dispatch = owner.dispatch, sender = static_cast<TObject*>(&button.handle)] {
-                     dispatch([&] {
-                       if (!method.invoke(&form, Qt::DirectConnection, Q_ARG(TObject*, sender)))
-                         throw std::logic_error("the handler " + method.name().toStdString() + " cannot be called");
-                     });
-                   });
-}
+// Makes a window's controls from its description, each bound to its member
+// and its clicks to its handler, run through `dispatch`.
+class Maker {
+ public:
+  Maker(TForm& form, const design::Window& design, const std::string& file, const Dispatcher& dispatch)
+      : form_(form), window_(QtSide::Of(form)), meta_(*form.metaObject()), design_(design), file_(file),
+        dispatch_(dispatch) {}
 
-// A control made from its layout: its widget, and the handle that the
-// window class's member of its name is set to.
-struct Control {
-  QWidget* widget;
-  QVariant handle;
-};
-
-// What every control is given as soon as it is made: its name, its member
-// in the window class, its place and its font.
-using CommonProperties = std::function<void(const Control&)>;
-
-// Each kind of control: made in its window, given the common properties,
-// then its own: a label measures its caption in the font it has.
-template <class Widget, void (*SetOwn)(const Properties&, Widget&, const Owner&)>
-Control Make(const Properties& properties, const Owner& owner, const CommonProperties& common) {
-  auto* widget = new Widget(&QtSide::Of(owner.form));
-  const Control control{widget, QVariant::fromValue(&widget->handle)};
-  common(control);
-  SetOwn(properties, *widget, owner);
-  return control;
-}
-
-void SetLabel(const Properties& properties, LabelWidget& label, const Owner&) {
-  label.handle.SetCaption(properties.Text("Caption").value_or(QString()).toStdString());
-}
-
-void SetButton(const Properties& properties, ButtonWidget& button, const Owner& owner) {
-  if (auto caption = properties.Text("Caption")) button.setText(*caption);
-  if (auto handler = properties.Identifier("OnClick")) Connect(properties, button, owner, *handler);
-}
-
-void SetEdit(const Properties& properties, EditWidget& edit, const Owner&) {
-  if (auto text = properties.Text("Text")) edit.setText(*text);
-}
-
-void SetImage(const Properties& properties, PictureBox& box, const Owner&) {
-  if (auto picture = properties.Text("Picture")) {
-    try {
-      box.SetPicture(TJPEGImage::FromResource(*picture));
-    } catch (const std::exception& error) {
-      properties.Fail(*properties.Find("Picture"), error.what());
+  void MakeWindow() {
+    window_.setObjectName(FromLayout(design_.name));
+    // First: it may ask for the window's frame, which comes while the rest is made.
+    form_.SetDesignedFrame({design_.frame.left, design_.frame.top, design_.frame.width, design_.frame.height});
+    if (design_.caption) window_.setWindowTitle(FromLayout(*design_.caption));
+    if (design_.color) {
+      QPalette palette = window_.palette();
+      palette.setColor(QPalette::Window, ColourOf(*design_.color));
+      window_.setPalette(palette);
+      window_.setAutoFillBackground(true);
     }
-  }
-}
-
-struct ControlKind {
-  std::string_view className;
-  Control (*make)(const Properties& properties, const Owner& owner, const CommonProperties& common);
-  std::set<std::string, std::less<>> properties;  // besides the place, the font and ControlProperties
-};
-
-const ControlKind ControlKinds[] = {
-    {"TLabel", Make<LabelWidget, SetLabel>, {"Caption"}},
-    {"TButton", Make<ButtonWidget, SetButton>, {"Caption", "OnClick"}},
-    {"TEdit", Make<EditWidget, SetEdit>, {"Text"}},
-    {"TImage", Make<PictureBox, SetImage>, {"Picture"}},
-};
-
-struct Binder {
-  Owner owner;
-  QWidget& window;
-  const std::string& file;
-  std::optional<Properties::Font> formFont;
-  std::vector<std::pair<std::int32_t, QWidget*>> tabOrder;
-  std::set<std::string> bound;
-
-  void LoadForm(const Object& top) {
-    const Properties properties(top, file, {"Caption", "Color", "PixelsPerInch", "TextHeight"});
-    const std::string className = owner.form.metaObject()->className();
-    if (top.className != className) properties.Fail("this layout is of " + top.className + ", not of " + className);
-    window.setObjectName(QString::fromStdString(top.name));
-    owner.form.SetDesignedFrame(properties.Place());
-    if (auto caption = properties.Text("Caption")) window.setWindowTitle(*caption);
-    if (auto color = properties.Color("Color")) {
-      QPalette palette = window.palette();
-      palette.setColor(QPalette::Window, *color);
-      window.setPalette(palette);
-      window.setAutoFillBackground(true);
-    }
-    // Fonts are set in pixels, so the design's scale needs no conversion.
-    for (const char* scale : {"PixelsPerInch", "TextHeight"})
-      if (auto value = properties.Integer(scale); value && *value <= 0)
-        properties.Fail(*properties.Find(scale), std::string(scale) + ": a positive number expected");
-    formFont = properties.OwnFont();
-
-    for (const Object& child : top.children) LoadControl(child);
+    windowFont_ = TextFontOf(design_.font);
+    for (const design::Control& control : design_.controls) MakeControl(control);
     // Every control has been given its font already; set before them, the
     // window's own would be loaded and measured in for nothing.
-    if (formFont) window.setFont(formFont->font);
-    CheckEveryMemberBound(top);
-    SetTabOrder();
+    if (windowFont_) window_.setFont(windowFont_->font);
+    for (std::size_t i = 1; i < design_.tabOrder.size(); ++i)
+      QWidget::setTabOrder(widgets_[design_.tabOrder[i - 1]], widgets_[design_.tabOrder[i]]);
   }
 
-  void LoadControl(const Object& object) {
-    if (!object.children.empty()) throw layout::Error(file, object.children.front().line, "a control holds no objects");
-    const auto kind = std::find_if(std::begin(ControlKinds), std::end(ControlKinds),
-                                   [&](const ControlKind& k) { return k.className == object.className; });
-    if (kind == std::end(ControlKinds))
-      throw layout::Error(file, object.line, "unknown control class " + object.className);
-    auto own = kind->properties;
-    own.insert(ControlProperties.begin(), ControlProperties.end());
-    const Properties properties(object, file, own);
-    const Control control = kind->make(properties, owner, [&](const Control& made) {
-      made.widget->setObjectName(QString::fromStdString(object.name));
-      Bind(object, properties, made.handle);
-      made.widget->setGeometry(properties.Place());
-      ApplyFont(properties, *made.widget);
-    });
-    if (auto visible = properties.Boolean("Visible")) control.widget->setVisible(*visible);
-    if (auto order = properties.Integer("TabOrder")) {
-      if (control.widget->focusPolicy() == Qt::NoFocus)
-        properties.Fail(*properties.Find("TabOrder"), object.name + " takes no focus");
-      tabOrder.emplace_back(*order, control.widget);
-    } else if (control.widget->focusPolicy() != Qt::NoFocus) {
-      tabOrder.emplace_back(std::numeric_limits<std::int32_t>::max(), control.widget);
+ private:
+  void MakeControl(const design::Control& control) {
+    switch (control.kind) {
+      case design::ControlKind::Label: {
+        auto& label = Make<LabelWidget>(control);
+        // Measured in the font it has.
+        label.handle.SetCaption(control.text.value_or(std::string()));
+        Made(label, control);
+        break;
+      }
+      case design::ControlKind::Button: {
+        auto& button = Make<ButtonWidget>(control);
+        if (control.text) button.setText(FromLayout(*control.text));
+        if (control.onClick)
+          Connect(button, meta_.method(OwnMethod(*control.onClick)));
+        Made(button, control);
+        break;
+      }
+      case design::ControlKind::Edit: {
+        auto& edit = Make<EditWidget>(control);
+        if (control.text) edit.setText(FromLayout(*control.text));
+        Made(edit, control);
+        break;
+      }
+      case design::ControlKind::Image: {
+        auto& box = Make<PictureBox>(control);
+        if (control.picture) SetPicture(box, *control.picture);
+        Made(box, control);
+        break;
+      }
     }
   }
 
-  void ApplyFont(const Properties& properties, QWidget& control) const {
-    const auto own = properties.OwnFont();
-    const auto parentFont = properties.Boolean("ParentFont").value_or(!own);
-    const auto& font = parentFont ? formFont : own;
-    if (!font) return;
-    control.setFont(font->font);
-    SetTextColor(control, font->color);
+  // A control with what every kind is given first: its name, its member in
+  // the window class, its place and its font.
+  template <class Widget>
+  Widget& Make(const design::Control& control) {
+    auto* widget = new Widget(&window_);
+    widget->setObjectName(FromLayout(control.name));
+    meta_.property(OwnMember(control.member)).write(&form_, QVariant::fromValue(&widget->handle));
+    const auto& place = control.place;
+    widget->setGeometry(place.left, place.top, place.width, place.height);
+    const std::optional<TextFont> own = control.parentFont ? std::nullopt : TextFontOf(control.font);
+    if (const auto& font = control.parentFont ? windowFont_ : own) SetTextFont(*widget, *font);
+    return *widget;
   }
 
-  // Sets the window class's member of the control's name to its handle.
-  void Bind(const Object& object, const Properties& properties, const QVariant& handle) {
-    const QMetaObject* meta = owner.form.metaObject();
-    const int index = meta->indexOfProperty(object.name.c_str());
-    if (index < TForm::staticMetaObject.propertyCount())
-      properties.Fail(std::string(meta->className()) + " has no control named " + object.name);
-    if (!bound.insert(object.name).second) properties.Fail(object.name + " is laid out twice");
-    const QMetaProperty member = meta->property(index);
-    if (member.metaType() != handle.metaType())
-      properties.Fail(object.name + " is a " + member.typeName() + " in " + meta->className() + ", not a " +
-                      object.className);
-    member.write(&owner.form, handle);
+  // What every kind is given last: whether it is shown.
+  void Made(QWidget& widget, const design::Control& control) {
+    if (control.visible) widget.setVisible(*control.visible);
+    widgets_.push_back(&widget);
   }
 
-  void CheckEveryMemberBound(const Object& top) const {
-    const QMetaObject* meta = owner.form.metaObject();
-    for (int i = TForm::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
-      if (!bound.contains(meta->property(i).name()))
-        throw layout::Error(file, top.line, std::string(meta->className()) + "'s control " +
-                                                meta->property(i).name() + " is not in the layout");
+  void SetPicture(PictureBox& box, const design::Picture& picture) const {
+    try {
+      box.SetPicture(TJPEGImage::FromResource(FromLayout(picture.name)));
+    } catch (const std::exception& error) {
+      throw layout::Error(file_, picture.line, error.what());
+    }
   }
 
-  void SetTabOrder() {
-    std::stable_sort(tabOrder.begin(), tabOrder.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+  // Calls the handler, which takes the control clicked, on every click of
+  // the button.
+  void Connect(ButtonWidget& button, const QMetaMethod& handler) {
+    QObject::connect(&button, &QPushButton::clicked, &form_,
+                     [&form = form_, handler, dispatch = dispatch_, sender = static_cast<TObject*>(&button.handle)] {
+                       dispatch([&] {
+                         if (!handler.invoke(&form, Qt::DirectConnection, Q_ARG(TObject*, sender)))
+                           throw std::logic_error("the handler " + handler.name().toStdString() +
+                                                  " cannot be called");
+                       });
+                     });
   }
+
+  TForm& form_;
+  QWidget& window_;
+  const QMetaObject& meta_;
+  const design::Window& design_;
+  const std::string& file_;
+  const Dispatcher& dispatch_;
+  std::optional<TextFont> windowFont_;
+  std::vector<QWidget*> widgets_;  // by control
 };
 
 }  // namespace
 
 void LoadLayout(TForm& form, std::string_view text, const std::string& file, const Dispatcher& dispatch) {
-  Binder{{form, dispatch}, QtSide::Of(form), file, std::nullopt, {}, {}}.LoadForm(layout::Parse(text, file));
+  const design::Window window = design::Describe(layout::Parse(text, file), file, ClassOf(*form.metaObject()));
+  Maker(form, window, file, dispatch).MakeWindow();
 }
