@@ -14,7 +14,7 @@
 #include <thread>
 #include <utility>
 
-#include "Placement.h"
+#include "QtPlacement.h"
 #include "WindowFrame.h"
 
 namespace window_frame::x11 {
@@ -202,7 +202,9 @@ std::unique_ptr<Request> Request::OfWindow(QWidget& window) {
   std::unique_ptr<Request> request(new Request);
   request->ofWindow_ = true;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  if (Connection()) request->Ask(id, placement::ToScreenPixels(window.geometry(), window.devicePixelRatioF()));
+  if (Connection())
+    request->Ask(id, placement::ToQt(placement::ToScreenPixels(placement::FromQt(window.geometry()),
+                                                                window.devicePixelRatioF())));
   return request;
 }
 
