@@ -3,10 +3,10 @@
 # with its target and the same public and private links. A row of the table:
 #   | `jpeg/` | `platform_jpeg` | what it holds | `Qt6::Gui` | `JPEG::JPEG`, `platform_tuning` |
 # with "nothing" where a part links nothing of a kind.
-file(STRINGS ${README} rows REGEX "^\\| `[a-z]+/` \\|")
+file(STRINGS ${README} rows REGEX "^\\| `[a-z/]+/` \\|")
 set(table "")
 foreach(row IN LISTS rows)
-  string(REGEX MATCH "^\\| `([a-z]+/)` \\| `([a-z_]+)` \\|.*\\| ([^|]*) \\| ([^|]*) \\|$" matched "${row}")
+  string(REGEX MATCH "^\\| `([a-z/]+/)` \\| `([a-z_]+)` \\|.*\\| ([^|]*) \\| ([^|]*) \\|$" matched "${row}")
   if(NOT matched)
     message(FATAL_ERROR "${README}: a row that is not | part | target | holds | public | private |:\n${row}")
   endif()

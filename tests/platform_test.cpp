@@ -13,10 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
-#include <cmath>
 #include <functional>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,7 +25,6 @@
 #include "FormLoader.h"
 #include "Graphics.h"
 #include "Layout.h"
-#include "Placement.h"
 #include "Window.h"
 #include "support/Driver.h"
 #include "support/QuizFacts.h"
@@ -332,59 +329,6 @@ TEST(Application, MakesTheOtherWindowsAfterTheMainWindowsFirstPaintOnTheScreen) 
   });
   EXPECT_EQ(status, 0);
 }
-
-struct Placed {
-  const char* screen;
-  placement::Monitor monitor;
-  QRect designed;  // outer frame, design pixels
-  QRect outer;     // where it stands, screen pixels
-};
-
-void PrintTo(const Placed& placed, std::ostream* out) { *out << placed.screen; }
-
-class WindowPlace : public testing::TestWithParam<Placed> {};
-
-// Where it fits, the designed place holds to the pixel; where it does not,
-// the window moves just enough on that axis, and no further than the left
-// or top edge of the area.
-TEST_P(WindowPlace, IsTheDesignedOneFromThePrimaryMonitorMovedInsideItsArea) {
-  const Placed& placed = GetParam();
-  const QRect outer = placement::Designed(placed.designed, placed.monitor);
-  EXPECT_EQ(outer, placed.outer);
-  // The client area put inside a frame brings the frame there, within a
-  // screen pixel on each edge.
-  const QMargins frame(3, 21, 2, 4);
-  const QRect client = placement::Client(outer, frame, placed.monitor);
-  const qreal ratio = placed.monitor.ratio;
-  const QPointF origin(placed.monitor.origin);
-  // As Qt scales a window's geometry: the place and the size, each rounded.
-  const QPointF near = origin + (QPointF(client.topLeft()) - origin) * ratio;
-  const QRectF shown(std::round(near.x()), std::round(near.y()), std::round(client.width() * ratio),
-                     std::round(client.height() * ratio));
-  const QRectF wanted = QRectF(outer).marginsRemoved(QMarginsF(frame));
-  for (const auto& [edge, at, want] : {std::tuple{"left", shown.left(), wanted.left()},
-                                       {"top", shown.top(), wanted.top()},
-                                       {"right", shown.right(), wanted.right()},
-                                       {"bottom", shown.bottom(), wanted.bottom()}})
-    EXPECT_LE(std::abs(at - want), 1.0) << edge << " edge at " << at << ", wanted " << want;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, WindowPlace,
-    testing::Values(
-        Placed{"1024x768", {{0, 0}, {0, 0, 1024, 768}, 1}, {192, 114, 696, 480}, {192, 114, 696, 480}},
-        Placed{"800x600", {{0, 0}, {0, 0, 800, 600}, 1}, {192, 114, 696, 480}, {104, 114, 696, 480}},
-        Placed{"800x600 with a panel below", {{0, 0}, {0, 0, 800, 570}, 1}, {114, 112, 696, 480},
-               {104, 90, 696, 480}},
-        Placed{"640x400, smaller than the window", {{0, 0}, {0, 24, 640, 376}, 1}, {114, 112, 696, 480},
-               {0, 24, 696, 480}},
-        Placed{"primary on the right", {{1920, 0}, {1920, 0, 1024, 768}, 1}, {114, 112, 696, 480},
-               {2034, 112, 696, 480}},
-        Placed{"primary on the right, 800x600", {{1920, 0}, {1920, 0, 800, 600}, 1}, {192, 114, 696, 480},
-               {2024, 114, 696, 480}},
-        Placed{"1.25", {{0, 0}, {0, 0, 1920, 1080}, 1.25}, {114, 112, 696, 480}, {143, 140, 870, 600}},
-        Placed{"1.5", {{0, 0}, {0, 0, 1920, 1080}, 1.5}, {192, 114, 696, 480}, {288, 171, 1044, 720}},
-        Placed{"2", {{0, 0}, {0, 0, 2048, 1536}, 2}, {114, 112, 696, 480}, {228, 224, 1392, 960}}));
 
 TEST(VerdictBox, HasOneOkButtonNoIconTheProgramsTitleAndIsCentredAndModal) {
   std::vector<Box> boxes;

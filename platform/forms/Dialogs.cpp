@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "BoxTitle.h"
-#include "Placement.h"
+#include "QtPlacement.h"
 #include "ScreenReader.h"
 #include "WindowFrame.h"
 
@@ -60,10 +60,13 @@ class CentredBox : public QMessageBox {
     centredWith_ = frame;
     const QWidget* judged = parentWidget();
     const placement::Monitor monitor = placement::Of(*(judged ? judged : this)->screen());
-    const QSize outer = placement::ToScreenPixels(geometry(), monitor.ratio).marginsAdded(frame).size();
+    const placement::Rect inside = placement::ToScreenPixels(placement::FromQt(geometry()), monitor.ratio);
+    const QSize outer = placement::ToQt(inside).marginsAdded(frame).size();
     // The client area is placed: a frame position would be taken for the
     // client's before the window manager has framed the box.
-    setGeometry(QRect(placement::Client(placement::Centred(outer, monitor), frame, monitor).topLeft(), size()));
+    const placement::Rect client =
+        placement::Client(placement::Centred(placement::FromQt(outer), monitor), placement::FromQt(frame), monitor);
+    setGeometry(QRect(placement::ToQt(client).topLeft(), size()));
   }
 
   // While the box is up, its window's focus is on the window itself, so

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FirstPaint.h"
-#include "Placement.h"
+#include "QtPlacement.h"
 #include "QtSide.h"
 #include "ScreenReader.h"
 #include "Tuning.h"
@@ -78,7 +78,9 @@ void TForm::SetDesignedFrame(const QRect& frame) {
   Frames().Placed(*window_, ScreenFrame());
 }
 
-QRect TForm::ScreenFrame() const { return placement::Designed(designedFrame_, PrimaryMonitor()); }
+QRect TForm::ScreenFrame() const {
+  return placement::ToQt(placement::Designed(placement::FromQt(designedFrame_), PrimaryMonitor()));
+}
 
 // Where the frame is known by the time a window is laid out, its native
 // window is made now: showing it then only maps it.
@@ -197,5 +199,6 @@ void TForm::CreateAt(QMargins frame) {
 // the frame then comes out at the designed place.
 void TForm::PlaceAsDesigned(QMargins frame) {
   placedWith_ = frame;
-  window_->setGeometry(placement::Client(ScreenFrame(), frame, PrimaryMonitor()));
+  window_->setGeometry(
+      placement::ToQt(placement::Client(placement::FromQt(ScreenFrame()), placement::FromQt(frame), PrimaryMonitor())));
 }

@@ -1,6 +1,5 @@
 #include "FrameQuestion.h"
 
-#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <QWidget>
@@ -14,20 +13,15 @@
 #include <thread>
 #include <utility>
 
-#include "Placement.h"
+#include "QtPlacement.h"
 #include "WindowFrame.h"
+#include "XcbHelpers.h"
 
 namespace window_frame::x11 {
 
 namespace {
 
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-Owned<Reply> Take(Reply* reply) {
-  return Owned<Reply>(reply, &std::free);
-}
+using xcb::Take;
 
 // The window's root, asked for alongside the atoms.
 xcb_window_t Root(xcb_connection_t* connection, xcb_window_t window) {
@@ -88,49 +82,22 @@ xcb_window_t MakeWindow(xcb_connection_t* connection, const xcb_screen_t& screen
   return window;
 }
 
-void SetCardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
-                  std::span<const std::uint32_t> values) {
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 32,
-                      static_cast<std::uint32_t>(values.size()), values.data());
-}
-
-// Waits for the next event, for no longer than until `deadline`.
-Owned<xcb_generic_event_t> NextEvent(xcb_connection_t* connection, std::chrono::steady_clock::time_point deadline) {
-  for (;;) {
-    if (auto* event = xcb_poll_for_event(connection)) return Take(event);
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
-    if (left.count() <= 0 || xcb_connection_has_error(connection) || poll(&readable, 1, static_cast<int>(left.count())) <= 0)
-      return Take<xcb_generic_event_t>(nullptr);
-  }
-}
-
-// The frame a top-level window at `place` (in screen pixels) gets once it is
-// mapped, learnt from a window of the program's own that is never seen: on
-// a connection of its own, with no opacity, taking no focus, in no task
-// bar, destroyed once framed; of the kind of `like` (a dialog, and whose),
-// where given. Its round trips: the kind of `like`, both properties asked
-// together, and the frame once the window is mapped.
-std::optional<QMargins> Probed(const QRect& place, xcb_window_t like) {
-  // The display Qt opened: DISPLAY's.
-  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(xcb_connect(nullptr, nullptr),
-                                                                           &xcb_disconnect);
-  xcb_connection_t* connection = owned.get();
-  const xcb_screen_t* found = xcb_connection_has_error(connection) ? nullptr : DisplayScreen(connection);
-  if (!found) return std::nullopt;
-  const xcb_screen_t& screen = *found;
+// A window of the program's own at `place`, mapped, that is never seen:
+// with no opacity, taking no focus, in no task bar; of the kind of `like`
+// (a dialog, and whose), where given, which takes a round trip.
+xcb_window_t MapProbe(xcb_connection_t* connection, const xcb_screen_t& screen, const QRect& place,
+                      xcb_window_t like) {
   const Atoms& atoms = Interned(connection);
-
   const xcb_window_t window =
       MakeWindow(connection, screen, place, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE);
   const std::uint32_t transparent[] = {0};
-  SetCardinals(connection, window, atoms.opacity, XCB_ATOM_CARDINAL, transparent);
-  SetCardinals(connection, window, atoms.userTime, XCB_ATOM_CARDINAL, transparent);
+  xcb::SetProperty(connection, window, atoms.opacity, XCB_ATOM_CARDINAL, transparent);
+  xcb::SetProperty(connection, window, atoms.userTime, XCB_ATOM_CARDINAL, transparent);
   const std::uint32_t states[] = {atoms.skipTaskbar, atoms.skipPager};
-  SetCardinals(connection, window, atoms.state, XCB_ATOM_ATOM, states);
+  xcb::SetProperty(connection, window, atoms.state, XCB_ATOM_ATOM, states);
   // WM_HINTS: the input field given, and false.
   const std::uint32_t hints[9] = {1, 0};
-  SetCardinals(connection, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, hints);
+  xcb::SetProperty(connection, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, hints);
   if (like) {
     using Property = std::pair<xcb_atom_t, xcb_atom_t>;  // and its type
     const std::array properties{Property{XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW},
@@ -150,22 +117,44 @@ std::optional<QMargins> Probed(const QRect& place, xcb_window_t like) {
   }
   xcb_map_window(connection, window);
   xcb_flush(connection);
+  return window;
+}
 
+// The frame the window manager reports on `window` once it has mapped it,
+// waited for half a second at most: read as the window is mapped, and again
+// each time the property changes until it holds a frame.
+std::optional<QMargins> FrameOnceMapped(xcb_connection_t* connection, xcb_window_t window) {
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + 500ms;
+  const xcb_atom_t frameExtents = Interned(connection).frameExtents;
   std::optional<QMargins> frame;
   bool mapped = false;
   while (!frame) {
-    const auto event = NextEvent(connection, deadline);
+    const auto event = xcb::NextEvent(connection, deadline);
     if (!event) break;
     const auto type = event->response_type & 0x7f;
     const bool extentsChanged =
         type == XCB_PROPERTY_NOTIFY &&
-        reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->atom == atoms.frameExtents;
+        reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->atom == frameExtents;
     if (type == XCB_MAP_NOTIFY) mapped = true;
     if (mapped && (type == XCB_MAP_NOTIFY || extentsChanged)) frame = Extents(connection, AskExtents(connection, window));
   }
-  xcb_destroy_window(connection, window);
+  return frame;
+}
+
+// The frame a top-level window at `place` (in screen pixels) gets once it is
+// mapped, learnt from a probe on a connection of its own, destroyed once
+// framed.
+std::optional<QMargins> Probed(const QRect& place, xcb_window_t like) {
+  // The display Qt opened: DISPLAY's.
+  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(xcb_connect(nullptr, nullptr),
+                                                                           &xcb_disconnect);
+  xcb_connection_t* connection = owned.get();
+  const xcb_screen_t* screen = xcb_connection_has_error(connection) ? nullptr : DisplayScreen(connection);
+  if (!screen) return std::nullopt;
+  const xcb_window_t probe = MapProbe(connection, *screen, place, like);
+  const std::optional<QMargins> frame = FrameOnceMapped(connection, probe);
+  xcb_destroy_window(connection, probe);
   xcb_flush(connection);
   return frame;
 }
@@ -178,15 +167,7 @@ const Atoms& Interned(xcb_connection_t* connection) {
         "_NET_FRAME_EXTENTS",         "_NET_SUPPORTED",            "_NET_REQUEST_FRAME_EXTENTS",
         "_NET_WM_WINDOW_OPACITY",     "_NET_WM_USER_TIME",         "_NET_WM_STATE",
         "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_WINDOW_TYPE"};
-    std::array<xcb_intern_atom_cookie_t, names.size()> asked{};
-    std::ranges::transform(names, asked.begin(), [connection](std::string_view name) {
-      return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-    });
-    std::array<xcb_atom_t, names.size()> got{};
-    std::ranges::transform(asked, got.begin(), [connection](xcb_intern_atom_cookie_t cookie) {
-      const auto reply = Take(xcb_intern_atom_reply(connection, cookie, nullptr));
-      return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    });
+    const auto got = xcb::Intern(connection, names);
     return Atoms{got[0], got[1], got[2], got[3], got[4], got[5], got[6], got[7], got[8]};
   }();
   return atoms;
@@ -202,7 +183,9 @@ std::unique_ptr<Request> Request::OfWindow(QWidget& window) {
   std::unique_ptr<Request> request(new Request);
   request->ofWindow_ = true;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  if (Connection()) request->Ask(id, placement::ToScreenPixels(window.geometry(), window.devicePixelRatioF()));
+  if (Connection())
+    request->Ask(id, placement::ToQt(placement::ToScreenPixels(placement::FromQt(window.geometry()),
+                                                                window.devicePixelRatioF())));
   return request;
 }
 
@@ -228,13 +211,8 @@ void Request::Ask(xcb_window_t window, const QRect& place) {
   place_ = place;
   supportedAsked_ = AskSupported(connection, root);
 
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = window;
-  message.type = Interned(connection).requestFrameExtents;
-  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&message));
+  xcb::SendMessage(connection, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, window,
+                   Interned(connection).requestFrameExtents);
   xcb_flush(connection);
 }
 

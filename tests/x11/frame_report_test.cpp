@@ -2,7 +2,6 @@
 // itself: it reports a frame of nothing for a moment before the real one,
 // as KWin 6 does on a busy machine, and each window must end at its
 // designed place.
-#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
@@ -11,8 +10,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -20,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "Processes.h"
+#include "XcbHelpers.h"
 #include "support/QuizFacts.h"
 
 std::ostream& operator<<(std::ostream& out, const QRect& rect) {
@@ -30,13 +28,7 @@ namespace {
 
 constexpr QMargins RealFrame{1, 36, 1, 1};  // left, top, right, bottom
 
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-Owned<Reply> Take(Reply* reply) {
-  return Owned<Reply>(reply, &std::free);
-}
+using xcb::Take;
 
 // The window's client area as the program should have placed it: its
 // designed outer frame less the real frame.
@@ -53,15 +45,17 @@ class OwnManager {
       : connection_(xcb_connect(display.toLocal8Bit().constData(), nullptr)) {
     if (xcb_connection_has_error(connection_)) return;
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    extents_ = Atom("_NET_FRAME_EXTENTS");
-    protocols_ = Atom("WM_PROTOCOLS");
-    ping_ = Atom("_NET_WM_PING");
+    constexpr std::array<std::string_view, 4> names{"_NET_FRAME_EXTENTS", "WM_PROTOCOLS", "_NET_WM_PING",
+                                                    "_NET_SUPPORTED"};
+    const auto atoms = xcb::Intern(connection_, names);
+    extents_ = atoms[0];
+    protocols_ = atoms[1];
+    ping_ = atoms[2];
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     const auto taken = xcb_change_window_attributes_checked(connection_, root_, XCB_CW_EVENT_MASK, &mask);
     ready_ = !Take(xcb_request_check(connection_, taken));
     const xcb_atom_t supported[] = {extents_};
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root_, Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32, 1,
-                        supported);
+    xcb::SetProperty(connection_, root_, atoms[3], XCB_ATOM_ATOM, supported);
     xcb_flush(connection_);
   }
   ~OwnManager() { xcb_disconnect(connection_); }
@@ -88,22 +82,14 @@ class OwnManager {
   void SetFrame(xcb_window_t window, QMargins frame) {
     const std::uint32_t sides[] = {static_cast<std::uint32_t>(frame.left()), static_cast<std::uint32_t>(frame.right()),
                                    static_cast<std::uint32_t>(frame.top()), static_cast<std::uint32_t>(frame.bottom())};
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, extents_, XCB_ATOM_CARDINAL, 32, 4, sides);
+    xcb::SetProperty(connection_, window, extents_, XCB_ATOM_CARDINAL, sides);
     xcb_flush(connection_);
   }
 
   // Waits until the window's client has answered a ping, which it does
   // once it has handled every event before it.
   bool CaughtUp(xcb_window_t window) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = protocols_;
-    message.data.data32[0] = ping_;
-    message.data.data32[1] = ++pings_;
-    message.data.data32[2] = window;
-    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb::SendMessage(connection_, window, XCB_EVENT_MASK_NO_EVENT, window, protocols_, {ping_, ++pings_, window});
     xcb_flush(connection_);
     return Handle([&](const xcb_generic_event_t& event) {
       if ((event.response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
@@ -120,30 +106,16 @@ class OwnManager {
   }
 
  private:
-  xcb_atom_t Atom(std::string_view name) {
-    const auto reply = Take(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  }
-
   // Handles events, placing every window that asks to be placed, until
   // `wanted` takes one; for half a minute at most.
   template <class Wanted>
   bool Handle(Wanted wanted) {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
-    for (;;) {
-      const auto event = Take(xcb_poll_for_event(connection_));
-      if (!event) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd readable{xcb_get_file_descriptor(connection_), POLLIN, 0};
-        if (left.count() <= 0 || xcb_connection_has_error(connection_) ||
-            poll(&readable, 1, static_cast<int>(left.count())) <= 0)
-          return false;
-        continue;
-      }
+    while (const auto event = xcb::NextEvent(connection_, deadline)) {
       if ((event->response_type & 0x7f) == XCB_CONFIGURE_REQUEST) Place(reinterpret_cast<const xcb_configure_request_event_t&>(*event));
       if (wanted(*event)) return true;
     }
+    return false;
   }
 
   void Place(const xcb_configure_request_event_t& request) {
