@@ -8,12 +8,12 @@
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
-#include <string_view>
 #include <system_error>
 
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
+
+#include "Measures.h"
 
 // What each measure gains, from `bash bench/run.sh --tuning` on Xvfb with
 // openbox (medians; the program with that one measure off against the
@@ -29,17 +29,6 @@
 // Taken out, as it gained nothing above that noise: each control's font
 // loaded as soon as it was set (start-up 2 % slower with it, 80 runs).
 namespace tuning {
-namespace {
-
-bool On(std::string_view measure) {
-  static const std::string untuned = [] {
-    const char* value = std::getenv("SZAMITOGEP_UNTUNED");
-    return "," + std::string(value ? value : "") + ",";
-  }();
-  return untuned != ",all," && untuned.find("," + std::string(measure) + ",") == std::string::npos;
-}
-
-}  // namespace
 
 // fontconfig and paint-ahead: each alone is at the edge of the noise (the
 // start-up 1 to 6 % quicker with it, in four runs of 12 to 80 starts), but

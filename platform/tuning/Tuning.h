@@ -11,9 +11,8 @@ class QObject;
 class QWidget;
 
 // The measures the program takes for a quicker start, quicker steps or a
-// smaller heap, in one place, each with what it gains. SZAMITOGEP_UNTUNED=name,name (or
-// "all") switches measures off, for `bash bench/run.sh --tuning` to measure
-// them again.
+// smaller heap, in one place, each with what it gains; each can be switched
+// off (Measures.h).
 namespace tuning {
 
 // From before the display is opened until it is: fontconfig reads its
