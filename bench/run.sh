@@ -156,7 +156,8 @@ done
 # offscreen (memory, and the decoding of all the pictures). A ratio above 1
 # is what the measure gains.
 if [ "$tuning" ]; then
-  measures=(fontconfig paint-ahead native-ahead decode-ahead no-shaping opentype-faces screen-pixels cached-rows trim)
+  # The names the program knows, from the list its build reads.
+  mapfile -t measures < <(grep '^[^#]' "$project_root/platform/tuning/measures.txt")
   echo "Tuning: $runs runs of the program as it is and with each of ${#measures[@]} measures off" >&2
   # The figure of the program as it is that a row is measured against.
   tuned() { if [ "$measure" ]; then echo "Tuned: $1"; else echo -; fi; }

@@ -1,16 +1,20 @@
-// The question pictures: their files, their decoding, and how the picture
-// boxes draw them.
+// The question pictures: their files, the picture class on the decoder's
+// rows, and how the picture boxes draw them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
-#include <string_view>
+#include <QList>
+#include <cstdint>
+#include <cstring>
 
 #include "Application.h"
+#include "JPEGDecoder.h"
 #include "JPEGImage.h"
+#include "Measures.h"
 #include "support/DecodeProbe.h"
 #include "support/Driver.h"
+#include "support/PictureFiles.h"
 #include "support/QuizFacts.h"
 #include "Unit1.h"
 #include "Unit13.h"
@@ -28,89 +32,52 @@ namespace {
 
 using namespace driver;
 
-QString PictureFile(int question) { return QString(PICTURES_DIR "/q%1.jpg").arg(question, 2, 10, QChar('0')); }
-
 QByteArray Embedded(int question) {
   QFile file(QString(":/pictures/q%1.jpg").arg(question, 2, 10, QChar('0')));
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("picture not embedded");
   return file.readAll();
 }
 
-// The binary PPM that djpeg writes, as an RGB image.
-QImage Djpeg(const QString& file, const QStringList& options = {}) {
-  QProcess djpeg;
-  djpeg.start(DJPEG_PATH, QStringList{"-dct", "float"} + options + QStringList{"-ppm", file});
-  if (!djpeg.waitForFinished(20000) || djpeg.exitCode() != 0) throw std::runtime_error("djpeg failed");
-  QImage image;
-  if (!image.loadFromData(djpeg.readAllStandardOutput(), "PPM")) throw std::runtime_error("no PPM from djpeg");
-  return image.convertToFormat(QImage::Format_RGB888);
-}
-
-// A picture's size as pictures/codings.txt gives it.
-QSize CodedSize(int question) {
-  QFile codings(PICTURES_DIR "/codings.txt");
-  if (!codings.open(QIODevice::ReadOnly | QIODevice::Text)) throw std::runtime_error("no codings.txt");
-  const QString name = QString("q%1.jpg").arg(question, 2, 10, QChar('0'));
-  while (!codings.atEnd()) {
-    const QStringList fields = QString::fromUtf8(codings.readLine()).simplified().split(' ');
-    if (fields.size() >= 3 && fields[0] == name) return {fields[1].toInt(), fields[2].toInt()};
-  }
-  throw std::runtime_error("codings.txt does not list " + name.toStdString());
-}
-
 // Their markers, sizes and codings are pictures/check.pl's test.
 TEST(PictureFiles, AreCarriedByTheProgramAsTheyAre) {
   for (int q = 1; q <= 11; ++q) {
-    QFile file(PictureFile(q));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << PictureFile(q).toStdString();
+    QFile file(QString::fromStdString(PictureFile(q)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << PictureFile(q);
     EXPECT_EQ(Embedded(q), file.readAll()) << "the program carries pictures/q" << q;
   }
 }
 
-TEST(Picture, LoadingReadsTheHeaderOnly) {
-  for (int q = 1; q <= 11; ++q) {
-    const int before = DecodingsStarted();
-    TJPEGImage picture(Embedded(q));
-    EXPECT_EQ(QSize(picture.Width(), picture.Height()), CodedSize(q)) << q;
-    EXPECT_EQ(DecodingsStarted(), before) << q;
-  }
-}
-
-// djpeg from the same libjpeg, run now: the floating-point IDCT differs
-// between builds, so no stored decode would do.
-class PictureAsDjpeg : public testing::Test {
- protected:
-  void SetUp() override {
-    if (std::string_view(DJPEG_PATH).empty()) GTEST_SKIP() << "djpeg was not found when the build was configured";
-  }
-};
-
-TEST_F(PictureAsDjpeg, DecodesExactlyWithTheFloatingPointIdct) {
-  for (int q = 1; q <= 11; ++q) {
-    TJPEGImage picture(Embedded(q));
-    const QImage& bitmap = picture.Bitmap();
-    ASSERT_FALSE(bitmap.hasAlphaChannel());
-    EXPECT_EQ(bitmap.convertToFormat(QImage::Format_RGB888), Djpeg(PictureFile(q))) << "question " << q;
-  }
-}
-
-TEST_F(PictureAsDjpeg, OnAPaletteDisplayIsReducedTo236ColoursWithDithering) {
-  TJPEGImage::SetPaletteDisplay(true);
-  for (int q : {1, 7, 10}) {
-    TJPEGImage picture(Embedded(q));
-    const QImage& bitmap = picture.Bitmap();
-    EXPECT_EQ(bitmap.format(), QImage::Format_Indexed8);
-    EXPECT_LE(bitmap.colorCount(), 236);
-    EXPECT_EQ(bitmap.convertToFormat(QImage::Format_RGB888), Djpeg(PictureFile(q), {"-colors", "236"}))
-        << "question " << q;
+// The bitmap is on the decoder's rows themselves, as the decoder laid them
+// out (cached-rows), with their palette, and in the window system's pixel
+// format where no palette is needed (screen-pixels).
+TEST(Picture, TheBitmapHoldsTheDecodersRowsAsTheyAre) {
+  for (const bool palette : {false, true}) {
+    TJPEGImage::SetPaletteDisplay(palette);
+    for (int q : {1, 10}) {
+      const QByteArray bytes = Embedded(q);
+      const jpeg::Bytes jpegBytes(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                  static_cast<std::size_t>(bytes.size()));
+      const jpeg::Rows rows = jpeg::Decode(jpegBytes, palette ? jpeg::Colours::Palette : jpeg::Colours::Full);
+      TJPEGImage picture(bytes);
+      const QImage& bitmap = picture.Bitmap();
+      const QImage::Format fullColour = tuning::On("screen-pixels") ? QImage::Format_RGB32 : QImage::Format_RGB888;
+      EXPECT_EQ(bitmap.format(), palette ? QImage::Format_Indexed8 : fullColour) << q;
+      ASSERT_EQ(bitmap.size(), QSize(rows.width, rows.height)) << q;
+      EXPECT_EQ(QSize(picture.Width(), picture.Height()), bitmap.size()) << q;
+      EXPECT_EQ(static_cast<std::size_t>(bitmap.bytesPerLine()), rows.stride) << q;
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bitmap.constBits()) % 16,
+                reinterpret_cast<std::uintptr_t>(rows.pixels) % 16)
+          << q;
+      const auto pixelBytes = static_cast<std::size_t>(bitmap.width() * bitmap.depth() / 8);
+      for (int y = 0; y < rows.height; ++y)
+        ASSERT_EQ(std::memcmp(bitmap.constScanLine(y), rows.pixels + static_cast<std::size_t>(y) * rows.stride,
+                              pixelBytes),
+                  0)
+            << "question " << q << ", row " << y;
+      EXPECT_EQ(bitmap.colorTable(), QList<QRgb>(rows.palette.begin(), rows.palette.end())) << q;
+    }
   }
   TJPEGImage::SetPaletteDisplay(false);
-}
-
-TEST(Picture, BadBytesAreRefusedAtLoading) {
-  for (const QByteArray& bytes : {QByteArray(), QByteArray("GIF89a"), Embedded(1).left(100)}) {
-    EXPECT_THROW(TJPEGImage{bytes}, std::runtime_error);
-  }
 }
 
 // The later scans of question 10 made unreadable: the header reads, the
@@ -161,16 +128,16 @@ QImage Decoded(int question) {
   return picture.Bitmap();
 }
 
-// A question window's picture box: where it is, the window as it shows,
-// the window colour, and the picture it is to show.
-struct PictureBox {
+// A question window's picture box on screen: where it is, the window as it
+// shows, the window colour, and the picture it is to show.
+struct BoxOnScreen {
   QRect box;
   QImage shot;
   QColor background;
   QImage bitmap;
 };
 
-PictureBox LookAtTheBox(int question, const Question& window) {
+BoxOnScreen LookAtTheBox(int question, const Question& window) {
   return {Widget(window.image)->geometry(), Widget(window.form)->grab().toImage(),
           Widget(window.form)->palette().color(QPalette::Window), Decoded(question)};
 }
@@ -203,9 +170,9 @@ TEST(PictureBoxes, DrawThePictureAtNaturalSizeClippedToTheBox) {
           uncovered += !inPicture;
         }
       EXPECT_EQ(mismatches, 0) << "question " << q;
-      const QSize size = CodedSize(q);
+      const CodedSize size = CodedSizeOf(q);
       EXPECT_EQ(uncovered, box.width() * box.height() -
-                               std::min(size.width(), box.width()) * std::min(size.height(), box.height()));
+                               std::min(size.width, box.width()) * std::min(size.height, box.height()));
     }});
   });
 }

@@ -15,6 +15,9 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "FormLoader.h"
 #include "Graphics.h"
 #include "Layout.h"
+#include "Measures.h"
 #include "Window.h"
 #include "support/Driver.h"
 #include "support/QuizFacts.h"
@@ -432,6 +436,20 @@ TEST(StartUp, WithoutADisplayTheProgramSaysWhyInOneLineAndExitsWithOne) {
     EXPECT_EQ(status, 1) << output.toStdString();
     EXPECT_EQ(output, "szamitogep: cannot open the display (" + reason + ")\n")
         << (set + arguments).join(' ').toStdString();
+  }
+}
+
+// Refused before the display is opened; taken, the run on the offscreen
+// platform would show the start window and not end.
+TEST(StartUp, AnUnknownMeasureInSzamitogepUntunedIsRefusedWithTheKnownOnes) {
+  std::string known;
+  for (const std::string_view name : tuning::MeasureNames) known += std::string(name) + ", ";
+  for (const QString untuned : {"paint-ahaed", "fontconfig,paint-ahaed,trim"}) {
+    const auto [status, output] = RunWithout({}, {"QT_QPA_PLATFORM=offscreen", "SZAMITOGEP_UNTUNED=" + untuned});
+    EXPECT_EQ(status, 1) << untuned.toStdString();
+    EXPECT_EQ(output.toStdString(),
+              "szamitogep: SZAMITOGEP_UNTUNED names no tuning measure \"paint-ahaed\" (the measures: " + known +
+                  "or all)\n");
   }
 }
 

@@ -6,14 +6,13 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
-#include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
+
+#include "Measures.h"
 
 // What each measure gains, from `bash bench/run.sh --tuning` on Xvfb with
 // openbox (medians; the program with that one measure off against the
@@ -29,17 +28,6 @@
 // Taken out, as it gained nothing above that noise: each control's font
 // loaded as soon as it was set (start-up 2 % slower with it, 80 runs).
 namespace tuning {
-namespace {
-
-bool On(std::string_view measure) {
-  static const std::string untuned = [] {
-    const char* value = std::getenv("SZAMITOGEP_UNTUNED");
-    return "," + std::string(value ? value : "") + ",";
-  }();
-  return untuned != ",all," && untuned.find("," + std::string(measure) + ",") == std::string::npos;
-}
-
-}  // namespace
 
 // fontconfig and paint-ahead: each alone is at the edge of the noise (the
 // start-up 1 to 6 % quicker with it, in four runs of 12 to 80 starts), but
@@ -117,33 +105,6 @@ QStringList Faces(const QStringList& standIns) {
     faces << family;
   }
   return faces;
-}
-
-// screen-pixels: decoded into the window system's own pixel format, a
-// picture is copied onto the window rather than converted at every paint:
-// 13 instead of 65 us for the first question's picture (a drawing alone,
-// 100 times); "Tovább" to the next window painted 2 % sooner (12 runs of
-// the steps), for 124 KiB of peak memory.
-QImage::Format DecodedFormat() { return On("screen-pixels") ? QImage::Format_RGB32 : QImage::Format_RGB888; }
-
-// cached-rows: libjpeg-turbo's SIMD colour conversion writes a row that
-// starts on a 16- or 32-byte boundary with non-temporal stores, past the
-// caches, and the decoding then waits on memory. Every row starts 8 bytes
-// after a 16-byte boundary instead: q04 decoded in 199 instead of 252 us,
-// q11 in 162 instead of 182, q09 in 100 instead of 126 (2,000 decodings
-// each, the bitmap's stride and start the only difference).
-QImage DecodingTarget(int width, int height, QImage::Format format) {
-  if (!On("cached-rows")) return QImage(width, height, format);
-  constexpr std::uintptr_t Boundary = 16;
-  constexpr std::uintptr_t Past = 8;
-  const std::size_t rowBytes =
-      static_cast<std::size_t>(width) * QImage::toPixelFormat(format).bitsPerPixel() / 8;
-  const std::size_t stride = (rowBytes + Boundary - 1) / Boundary * Boundary;
-  void* block = std::malloc(stride * static_cast<std::size_t>(height) + Boundary + Past);
-  if (!block) return QImage();
-  const std::uintptr_t offset = (Past + Boundary - reinterpret_cast<std::uintptr_t>(block) % Boundary) % Boundary;
-  return QImage(static_cast<uchar*>(block) + offset, width, height, static_cast<qsizetype>(stride), format,
-                [](void* owned) { std::free(owned); }, block);
 }
 
 // trim: glibc would otherwise keep the freed pages of each window to the

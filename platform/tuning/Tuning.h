@@ -4,16 +4,15 @@
 #include <optional>
 #include <thread>
 
-#include <QImage>
 #include <QStringList>
 
 class QObject;
 class QWidget;
 
 // The measures the program takes for a quicker start, quicker steps or a
-// smaller heap, in one place, each with what it gains. SZAMITOGEP_UNTUNED=name,name (or
-// "all") switches measures off, for `bash bench/run.sh --tuning` to measure
-// them again.
+// smaller heap, each with what it gains; those of the pictures' decoding are
+// the decoder's (decoder/JPEGDecoder.cpp). Each can be switched off
+// (Measures.h).
 namespace tuning {
 
 // From before the display is opened until it is: fontconfig reads its
@@ -49,13 +48,6 @@ void NoShaping();
 // The families to look for a font in, best first, of those that stand in
 // for it.
 QStringList Faces(const QStringList& standIns);
-
-// The pixel format pictures are decoded into, where no palette is needed.
-QImage::Format DecodedFormat();
-
-// The bitmap a decoder writes a picture's rows into; null when there is no
-// memory for it.
-QImage DecodingTarget(int width, int height, QImage::Format format);
 
 // Windows have been torn down or destroyed: the heap gives back the pages
 // they left.
