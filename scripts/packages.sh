@@ -164,7 +164,8 @@ of_this_release() {
   return 0
 }
 
-# What building and testing need, and on amd64 the arm64 stage's. KWin 6
+# What building and testing need, with libjpeg-turbo's source for the fuzz
+# build, and on amd64 the arm64 stage's. KWin 6
 # binds its shortcuts through kglobalacceld, which Plasma 6 ships apart and
 # only as a service of the user's session: the KWin rows start it.
 ensure_test_packages() {
@@ -173,6 +174,7 @@ ensure_test_packages() {
   mapfile -t window_managers < <(awk '!/^#/ { for (i = 2; i <= NF; ++i) print $i }' \
     "$project_root/tests/x11/window-managers.txt" | sort -u)
   ensure_packages "${build_packages[@]}" "${test_packages[@]}" "${window_managers[@]}" "${release_packages[@]}"
+  bash "$(dirname "${BASH_SOURCE[0]}")/libjpeg-source.sh" >/dev/null
   [ "$(dpkg --print-architecture)" = amd64 ] || return 0
   ensure_arm64_architecture
   ensure_packages "${arm64_build_packages[@]}" "${arm64_test_packages[@]}"
