@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,9 @@ struct QtSide {
   static QWidget& Of(TForm& form);
   // Tells the form that its layout has been read.
   static void LaidOut(TForm& form) { form.LaidOut(); }
+  // Runs `then` once, after the form's next first paint as shown, once the
+  // form's own work after it is done.
+  static void AfterFirstPaint(TForm& form, std::function<void()> then);
   static QWidget& Of(TControl& control) { return control.widget_; }
   static QLabel& Of(TLabel& label) { return label.As<QLabel>(); }
   static QLineEdit& Of(TEdit& edit) { return edit.As<QLineEdit>(); }
