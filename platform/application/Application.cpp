@@ -13,6 +13,7 @@
 #include "FormLoader.h"
 #include "Forms.h"
 #include "JPEGImage.h"
+#include "PictureBox.h"
 #include "QtSide.h"
 #include "Tuning.h"
 

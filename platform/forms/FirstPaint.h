@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotForWindowUnits.h"
+
 #include <QObject>
 
 // Tells when a shown window's first paint to the window system has gone

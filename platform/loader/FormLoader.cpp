@@ -12,7 +12,9 @@
 #include "Graphics.h"
 #include "JPEGImage.h"
 #include "Layout.h"
+#include "PictureBox.h"
 #include "QtSide.h"
+#include "Widgets.h"
 
 namespace {
 
