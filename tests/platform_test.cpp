@@ -293,6 +293,39 @@ TEST(Application, AWindowLeftRightAfterItsFirstPaintKeepsItsNativeWindowUntilThe
   EXPECT_EQ(status, 0);
 }
 
+// Hidden and shown again right after its first paint, before the program
+// has done what follows that paint, a window waits for its paint as shown
+// again before the window left for it goes.
+TEST(Application, AWindowShownAgainRightAfterItsFirstPaintIsPaintedAgainBeforeTheWindowLeftGoes) {
+  LeavingAWindow windows;
+  HeldAtFirstPaint heldAtPaintAgain;
+  bool shownAgain = false;
+  StepOnFirstPaint stepOnFirstPaint;
+  stepOnFirstPaint.step = [&] {
+    windows.next->SetVisible(false);
+    heldAtPaintAgain.left = Widget(windows.left);
+    Widget(windows.next)->installEventFilter(&heldAtPaintAgain);
+    windows.next->SetVisible(true);
+    shownAgain = true;
+  };
+  const int status = RunLoop([&] {
+    QWidget* left = Widget(windows.left);
+    windows.left->Show();
+    ASSERT_TRUE(ProcessUntil([&] { return left->backingStore()->size() == left->size(); }))
+        << "the window left was never painted";
+    Widget(windows.next)->installEventFilter(&stepOnFirstPaint);
+    windows.Step();
+    ASSERT_TRUE(ProcessUntil([&] { return shownAgain; })) << "the next window was never painted";
+    ASSERT_TRUE(ProcessUntil([&] { return !windows.LeftHasItsNativeWindow(); }))
+        << "the window left kept its native window";
+    ASSERT_TRUE(heldAtPaintAgain.nativeWindow) << "the next window was not painted again first";
+    EXPECT_TRUE(*heldAtPaintAgain.nativeWindow)
+        << "the native window went before the next window, shown again, was painted";
+    windows.main->Close();
+  });
+  EXPECT_EQ(status, 0);
+}
+
 // The windows after the main one are made once its first paint has gone to
 // the screen, not after a paint into an image.
 TEST(Application, MakesTheOtherWindowsAfterTheMainWindowsFirstPaintOnTheScreen) {
