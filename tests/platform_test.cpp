@@ -451,10 +451,11 @@ TEST(ErrorBox, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_TRUE(boxes[0].hasIcon);
 }
 
-// Runs the real program with the environment changed and `arguments`; its
-// status and what it wrote to standard error.
-std::pair<int, QString> RunWithout(const QStringList& unset, const QStringList& set = {},
-                                   const QStringList& arguments = {}) {
+// Runs the real program with `arguments`, the variables `unset` removed from
+// its environment and `set` ("NAME=value") set; its status and what it
+// wrote to standard error.
+std::pair<int, QString> RunWithEnvironmentChanged(const QStringList& unset, const QStringList& set = {},
+                                                  const QStringList& arguments = {}) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const QString& name : unset) environment.remove(name);
@@ -492,7 +493,7 @@ TEST(StartUp, WithoutADisplayTheProgramSaysWhyInOneLineAndExitsWithOne) {
                             "qt6-wayland, or run the program under X"},
   };
   for (const auto& [set, arguments, reason] : table) {
-    const auto [status, output] = RunWithout(display, set, arguments);
+    const auto [status, output] = RunWithEnvironmentChanged(display, set, arguments);
     EXPECT_EQ(status, 1) << output.toStdString();
     EXPECT_EQ(output, "szamitogep: cannot open the display (" + reason + ")\n")
         << (set + arguments).join(' ').toStdString();
@@ -500,8 +501,8 @@ TEST(StartUp, WithoutADisplayTheProgramSaysWhyInOneLineAndExitsWithOne) {
 }
 
 TEST(StartUp, QtsDebuggingOutputAskedForPassesThroughBeforeTheOneLine) {
-  const auto [status, output] = RunWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
-                                           {"DISPLAY=:97531", "QT_DEBUG_PLUGINS=1"});
+  const auto [status, output] = RunWithEnvironmentChanged({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                                          {"DISPLAY=:97531", "QT_DEBUG_PLUGINS=1"});
   EXPECT_EQ(status, 1);
   EXPECT_TRUE(output.contains("qt.core.plugin.")) << output.toStdString();
   const QStringList lines = output.split('\n', Qt::SkipEmptyParts);
