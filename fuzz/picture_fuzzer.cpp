@@ -13,7 +13,7 @@
 
 #include "FuzzMain.h"
 #include "JPEGImage.h"
-#include "QtSide.h"
+#include "PictureBox.h"
 
 namespace {
 

@@ -303,6 +303,39 @@ TEST(Application, AWindowLeftRightAfterItsFirstPaintKeepsItsNativeWindowUntilThe
   EXPECT_EQ(status, 0);
 }
 
+// Hidden and shown again right after its first paint, before the program
+// has done what follows that paint, a window waits for its paint as shown
+// again before the window left for it goes.
+TEST(Application, AWindowShownAgainRightAfterItsFirstPaintIsPaintedAgainBeforeTheWindowLeftGoes) {
+  LeavingAWindow windows;
+  HeldAtFirstPaint heldAtPaintAgain;
+  bool shownAgain = false;
+  StepOnFirstPaint stepOnFirstPaint;
+  stepOnFirstPaint.step = [&] {
+    windows.next->SetVisible(false);
+    heldAtPaintAgain.left = Widget(windows.left);
+    Widget(windows.next)->installEventFilter(&heldAtPaintAgain);
+    windows.next->SetVisible(true);
+    shownAgain = true;
+  };
+  const int status = RunLoop([&] {
+    QWidget* left = Widget(windows.left);
+    windows.left->Show();
+    ASSERT_TRUE(ProcessUntil([&] { return left->backingStore()->size() == left->size(); }))
+        << "the window left was never painted";
+    Widget(windows.next)->installEventFilter(&stepOnFirstPaint);
+    windows.Step();
+    ASSERT_TRUE(ProcessUntil([&] { return shownAgain; })) << "the next window was never painted";
+    ASSERT_TRUE(ProcessUntil([&] { return !windows.LeftHasItsNativeWindow(); }))
+        << "the window left kept its native window";
+    ASSERT_TRUE(heldAtPaintAgain.nativeWindow) << "the next window was not painted again first";
+    EXPECT_TRUE(*heldAtPaintAgain.nativeWindow)
+        << "the native window went before the next window, shown again, was painted";
+    windows.main->Close();
+  });
+  EXPECT_EQ(status, 0);
+}
+
 // The windows after the main one are made once its first paint has gone to
 // the screen, not after a paint into an image.
 TEST(Application, MakesTheOtherWindowsAfterTheMainWindowsFirstPaintOnTheScreen) {
@@ -391,10 +424,11 @@ TEST(ErrorBox, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_TRUE(boxes[0].hasIcon);
 }
 
-// Runs the real program with the environment changed and `arguments`; its
-// status and what it wrote to standard error.
-std::pair<int, QString> RunWithout(const QStringList& unset, const QStringList& set = {},
-                                   const QStringList& arguments = {}) {
+// Runs the real program with `arguments`, the variables `unset` removed from
+// its environment and `set` ("NAME=value") set; its status and what it
+// wrote to standard error.
+std::pair<int, QString> RunWithEnvironmentChanged(const QStringList& unset, const QStringList& set = {},
+                                                  const QStringList& arguments = {}) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const QString& name : unset) environment.remove(name);
@@ -432,7 +466,7 @@ TEST(StartUp, WithoutADisplayTheProgramSaysWhyInOneLineAndExitsWithOne) {
                             "qt6-wayland, or run the program under X"},
   };
   for (const auto& [set, arguments, reason] : table) {
-    const auto [status, output] = RunWithout(display, set, arguments);
+    const auto [status, output] = RunWithEnvironmentChanged(display, set, arguments);
     EXPECT_EQ(status, 1) << output.toStdString();
     EXPECT_EQ(output, "szamitogep: cannot open the display (" + reason + ")\n")
         << (set + arguments).join(' ').toStdString();
@@ -454,8 +488,8 @@ TEST(StartUp, AnUnknownMeasureInSzamitogepUntunedIsRefusedWithTheKnownOnes) {
 }
 
 TEST(StartUp, QtsDebuggingOutputAskedForPassesThroughBeforeTheOneLine) {
-  const auto [status, output] = RunWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
-                                           {"DISPLAY=:97531", "QT_DEBUG_PLUGINS=1"});
+  const auto [status, output] = RunWithEnvironmentChanged({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                                          {"DISPLAY=:97531", "QT_DEBUG_PLUGINS=1"});
   EXPECT_EQ(status, 1);
   EXPECT_TRUE(output.contains("qt.core.plugin.")) << output.toStdString();
   const QStringList lines = output.split('\n', Qt::SkipEmptyParts);

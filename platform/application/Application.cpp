@@ -10,10 +10,10 @@
 
 #include "Dialogs.h"
 #include "Display.h"
-#include "FirstPaint.h"
 #include "FormLoader.h"
 #include "Forms.h"
 #include "JPEGImage.h"
+#include "PictureBox.h"
 #include "QtSide.h"
 #include "Tuning.h"
 
@@ -68,9 +68,9 @@ TForm* TApplication::MainForm() const { return windows_.empty() ? nullptr : wind
 
 int TApplication::Run() {
   if (TForm* main = MainForm(); main && !terminated_) {
-    firstPaint_ = std::make_unique<FirstPaint>(QtSide::Of(*main), [this] { MakeWaitingForms(); });
     main->Show();
-    firstPaint_->Prepare();
+    QtSide::AfterFirstPaint(*main, [this] { MakeWaitingForms(); });
+    tuning::PaintAhead(QtSide::Of(*main));
     QApplication::exec();
   }
   DestroyForms();
@@ -95,7 +95,6 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 }
 
 void TApplication::DestroyForms() {
-  firstPaint_.reset();
   waiting_.clear();
   started_ = false;
   while (!windows_.empty()) {

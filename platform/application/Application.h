@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class FirstPaint;
 class QApplication;
 class TForm;
 
@@ -64,7 +63,6 @@ class TApplication {
   std::vector<Window> windows_;
   // The windows still to make once the main window has been painted.
   std::vector<Recipe> waiting_;
-  std::unique_ptr<FirstPaint> firstPaint_;
   // From the main window's first paint, or the first handler, on, windows
   // are made at once.
   bool started_ = false;

@@ -1,23 +1,11 @@
 #include "Controls.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-#include <limits>
+#include <utility>
 
-#include "QtSide.h"
+#include "JPEGImage.h"
+#include "PictureBox.h"
 #include "ScreenReader.h"
-
-namespace {
-
-void FitToText(QLabel& label) {
-  const QFontMetrics metrics(label.font());
-  const QString shown = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
-  // Italic glyphs may reach past their advance; keep them inside the label.
-  const int width = std::max(metrics.horizontalAdvance(shown), metrics.boundingRect(shown).right() + 1);
-  label.setFixedSize(width, metrics.height());
-}
-
-}  // namespace
+#include "Widgets.h"
 
 void TControl::Show() {
   widget_.show();
@@ -33,53 +21,20 @@ void TControl::Hide() {
 
 void TControl::SetFocus() { widget_.setFocus(Qt::OtherFocusReason); }
 
-TLabel::TLabel(QLabel& label) : TControl(label) {}
+TLabel::TLabel(LabelWidget& label) : TControl(label) {}
 
-std::string TLabel::Caption() const { return As<QLabel>().text().toStdString(); }
+std::string TLabel::Caption() const { return As<LabelWidget>().text().toStdString(); }
 
 void TLabel::SetCaption(std::string_view caption) {
-  auto& label = As<QLabel>();
-  label.setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-  FitToText(label);
-  screen_reader::Describe(*label.window());
+  As<LabelWidget>().SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
-TEdit::TEdit(QLineEdit& edit) : TControl(edit) {}
+TEdit::TEdit(EditWidget& edit) : TControl(edit) {}
 
-std::string TEdit::Text() const { return As<QLineEdit>().text().toStdString(); }
+std::string TEdit::Text() const { return As<EditWidget>().text().toStdString(); }
 
-TButton::TButton(QPushButton& button) : TControl(button) {}
+TButton::TButton(ButtonWidget& button) : TControl(button) {}
 
-LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
-  setFocusPolicy(Qt::NoFocus);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setTextFormat(Qt::PlainText);
-  setMargin(0);
-  setIndent(0);
-}
+TImage::TImage(PictureBox& box) : TControl(box) {}
 
-void LabelWidget::changeEvent(QEvent* event) {
-  QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitToText(*this);
-}
-
-EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
-  setMaxLength(std::numeric_limits<int>::max());
-  setAccessibleName(QString::fromUtf8(screen_reader::EntryName));
-  setFocusPolicy(Qt::StrongFocus);
-}
-
-ButtonWidget::ButtonWidget(QWidget* parent) : QPushButton(parent) {
-  setAutoDefault(false);
-  setDefault(false);
-  setFocusPolicy(Qt::StrongFocus);
-}
-
-void ButtonWidget::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    if (!event->isAutoRepeat()) click();
-    return;
-  }
-  QPushButton::keyPressEvent(event);
-}
+void TImage::SetPicture(std::unique_ptr<TJPEGImage> picture) { As<PictureBox>().SetPicture(std::move(picture)); }

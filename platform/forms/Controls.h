@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+class ButtonWidget;
+class EditWidget;
+class LabelWidget;
 class PictureBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QWidget;
 class TJPEGImage;
 struct QtSide;
@@ -20,7 +20,7 @@ class TObject {
 };
 
 // What every control offers the window code: a handle on a widget of the
-// platform's own, living as long as that widget.
+// platform's own (Widgets.h, PictureBox.h), living as long as that widget.
 class TControl : public TObject {
  public:
   TControl(const TControl&) = delete;
@@ -50,7 +50,7 @@ class TControl : public TObject {
 // whenever its caption or its font is set.
 class TLabel : public TControl {
  public:
-  explicit TLabel(QLabel& label);
+  explicit TLabel(LabelWidget& label);
   std::string Caption() const;
   void SetCaption(std::string_view caption);
 };
@@ -58,14 +58,14 @@ class TLabel : public TControl {
 // A one-line entry field with no length limit and no case conversion.
 class TEdit : public TControl {
  public:
-  explicit TEdit(QLineEdit& edit);
+  explicit TEdit(EditWidget& edit);
   std::string Text() const;
 };
 
 // A push button, pressed by a click, or by Enter or space while focused.
 class TButton : public TControl {
  public:
-  explicit TButton(QPushButton& button);
+  explicit TButton(ButtonWidget& button);
 };
 
 // A picture box: shows its picture at natural size from its top-left

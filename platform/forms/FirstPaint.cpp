@@ -1,38 +1,20 @@
 #include "FirstPaint.h"
 
-#include <QEvent>
 #include <QTimer>
-#include <QWidget>
-#include <utility>
 
-#include "Tuning.h"
 #include "WindowFrame.h"
 
-namespace {
+void FirstPaint::Await() { state_ = State::Awaited; }
 
-// A paint ahead of the window system's does not count for any watcher.
-bool paintingAhead = false;
+void FirstPaint::Drop() { state_ = State::Idle; }
 
-}  // namespace
-
-FirstPaint::FirstPaint(QWidget& window, std::function<void()> painted)
-    : window_(window), painted_(std::move(painted)) {
-  window.installEventFilter(this);
-}
-
-void FirstPaint::Prepare() {
-  paintingAhead = true;
-  tuning::PaintAhead(window_);
-  paintingAhead = false;
-}
-
-bool FirstPaint::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint && !paintingAhead) {
-    watched->removeEventFilter(this);
-    QTimer::singleShot(0, this, [this] {
-      window_frame::SendRequests();
-      painted_();
-    });
-  }
-  return false;
+void FirstPaint::Painted() {
+  if (state_ != State::Awaited) return;
+  state_ = State::Painted;
+  QTimer::singleShot(0, this, [this] {
+    if (state_ != State::Painted) return;
+    state_ = State::Idle;
+    window_frame::SendRequests();
+    emit WentOut();
+  });
 }

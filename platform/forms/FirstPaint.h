@@ -1,24 +1,27 @@
 #pragma once
 
+#include "NotForWindowUnits.h"
+
 #include <QObject>
-#include <functional>
 
-class QWidget;
-
-// Calls `painted` once, after the window's next paint has gone out to the
-// window system: from the event loop, once the paint's own event is done
-// and what it queued for the X server has been sent.
+// Tells when a shown window's first paint to the window system has gone
+// out: from the event loop, once the paint's own event is done and what it
+// queued for the X server has been sent.
 class FirstPaint : public QObject {
+  Q_OBJECT
  public:
-  FirstPaint(QWidget& window, std::function<void()> painted);
+  // The window has been shown: its next paint is awaited.
+  void Await();
+  // The window has been hidden: nothing is awaited, and a paint that has
+  // been seen no longer tells.
+  void Drop();
+  // The window has been painted to the window system.
+  void Painted();
 
-  // Paints the shown window ahead, where that is tuned for: a paint that
-  // no watcher counts.
-  void Prepare();
-
-  bool eventFilter(QObject* watched, QEvent* event) override;
+ signals:
+  void WentOut();
 
  private:
-  QWidget& window_;
-  std::function<void()> painted_;
+  enum class State { Idle, Awaited, Painted };
+  State state_ = State::Idle;
 };

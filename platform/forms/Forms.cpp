@@ -42,6 +42,9 @@ class TForm::Window : public QWidget {
 
  protected:
   bool event(QEvent* event) override {
+    // A paint through render(), into an image, paints with the painter of
+    // that render; a paint to the window system shares no painter.
+    if (event->type() == QEvent::Paint && !sharedPainter()) form_.firstPaint_->Painted();
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) screen_reader::Activated(*this);
     return handled;
@@ -58,11 +61,18 @@ class TForm::Window : public QWidget {
 
 QWidget& QtSide::Of(TForm& form) { return *form.window_; }
 
-TForm::TForm() : window_(std::make_unique<Window>(*this)) {}
+void QtSide::AfterFirstPaint(TForm& form, std::function<void()> then) {
+  QObject::connect(form.firstPaint_.get(), &FirstPaint::WentOut, &form, std::move(then), Qt::SingleShotConnection);
+}
+
+// The window's own work after its first paint comes before what others
+// are told.
+TForm::TForm() : window_(std::make_unique<Window>(*this)), firstPaint_(std::make_unique<FirstPaint>()) {
+  connect(firstPaint_.get(), &FirstPaint::WentOut, this, &TForm::AfterFirstPaint);
+}
 
 TForm::~TForm() {
   std::erase(concealed, this);
-  afterFirstPaint_.reset();
   frameReport_.reset();
   Frames().Dropped(*window_);
   window_.reset();
@@ -113,7 +123,7 @@ void TForm::SetVisible(bool visible) {
       window_frame::SendRequests();
       QTimer::singleShot(0, this, ReleaseConcealedBackingStores);
     }
-    afterFirstPaint_ = std::make_unique<FirstPaint>(*window_, [this] { AfterFirstPaint(); });
+    firstPaint_->Await();
     return;
   }
   window_->activateWindow();
@@ -122,10 +132,12 @@ void TForm::SetVisible(bool visible) {
 // A newly shown window is activated once it has been painted, and only
 // where the window manager has not given it the focus with the mapping:
 // asked for with the mapping, the activation comes back while the window
-// is being mapped and drawn.
+// is being mapped and drawn. What others are told of the paint runs with
+// all that sent.
 void TForm::AfterFirstPaint() {
   TearDownConcealed();
   if (!window_->isActiveWindow()) window_->activateWindow();
+  window_frame::SendRequests();
 }
 
 // A window being mapped comes up above the others by itself; raised with
@@ -163,7 +175,7 @@ void TForm::Conceal() {
   // Hidden before the work after its first paint has run, it leaves that
   // work to the window shown next: tearing down now would take away
   // windows that the next one has not yet been painted over.
-  afterFirstPaint_.reset();
+  firstPaint_->Drop();
   frameReport_.reset();
   Frames().Dropped(*window_);
   if (std::find(concealed.begin(), concealed.end(), this) == concealed.end()) concealed.push_back(this);

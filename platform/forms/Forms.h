@@ -61,7 +61,9 @@ class TForm : public QObject {
   QMargins placedWith_;
   // While the window is shown: what the window system tells of its frame.
   std::unique_ptr<window_frame::Report> frameReport_;
-  // Of a newly shown window: once it is painted, tears down the windows
-  // concealed before it and activates it where the window manager has not.
-  std::unique_ptr<FirstPaint> afterFirstPaint_;
+  // Tells when the window, newly shown, has been painted: it then tears
+  // down the windows concealed before it and is activated where the window
+  // manager has not (AfterFirstPaint()); others may be told too
+  // (QtSide::AfterFirstPaint()).
+  std::unique_ptr<FirstPaint> firstPaint_;
 };

@@ -1,4 +1,4 @@
-#include "QtSide.h"
+#include "PictureBox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -22,10 +22,6 @@ QAccessibleInterface* PictureAccessible(const QString&, QObject* object) {
 }
 
 }  // namespace
-
-TImage::TImage(PictureBox& box) : TControl(box) {}
-
-void TImage::SetPicture(std::unique_ptr<TJPEGImage> picture) { As<PictureBox>().SetPicture(std::move(picture)); }
 
 void PictureBox::MakeAccessible() { QAccessible::installFactory(PictureAccessible); }
 

@@ -10,7 +10,9 @@
 #include "Graphics.h"
 #include "JPEGImage.h"
 #include "Layout.h"
+#include "PictureBox.h"
 #include "QtSide.h"
+#include "Widgets.h"
 #include "Window.h"
 
 namespace {
