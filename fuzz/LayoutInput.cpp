@@ -10,14 +10,20 @@
 
 namespace {
 
+// A window of a class, and what the class publishes.
+struct WindowClass {
+  std::function<std::unique_ptr<TForm>()> make;
+  const PublishedClass& published;
+};
+
 template <class Form>
-std::unique_ptr<TForm> Make() {
-  return std::make_unique<Form>();
+WindowClass Of() {
+  return {[] { return std::make_unique<Form>(); }, Published<Form>()};
 }
 
 // The window classes, by the class name a layout's top object names.
-#define WINDOW_CLASS(Class, reference, layout) {#Class, Make<Class>},
-const std::map<std::string_view, std::function<std::unique_ptr<TForm>()>> Windows{EACH_WINDOW(WINDOW_CLASS)};
+#define WINDOW_CLASS(Class, reference, layout) {#Class, Of<Class>()},
+const std::map<std::string_view, WindowClass> Windows{EACH_WINDOW(WINDOW_CLASS)};
 #undef WINDOW_CLASS
 
 }  // namespace
@@ -26,6 +32,7 @@ void LayOutWindowOf(std::string_view text, const std::string& file) {
   const layout::Object top = layout::Parse(text, file);
   const auto window = Windows.find(top.className);
   // Any other class is refused by each window; TForm1's is tried.
-  const std::unique_ptr<TForm> form = window == Windows.end() ? Make<TForm1>() : window->second();
-  LoadLayout(*form, text, file, [](const std::function<void()>& handler) { handler(); });
+  const WindowClass& windowClass = window == Windows.end() ? Windows.at("TForm1") : window->second;
+  const std::unique_ptr<TForm> form = windowClass.make();
+  LoadLayout(*form, windowClass.published, text, file, [](const std::function<void()>& handler) { handler(); });
 }

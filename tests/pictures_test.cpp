@@ -15,18 +15,11 @@
 #include "support/DecodeProbe.h"
 #include "support/Driver.h"
 #include "support/PictureFiles.h"
+#include "PublishedPictureProbe.h"
+#include "support/PictureProbe.h"
 #include "support/QuizFacts.h"
 #include "Unit1.h"
 #include "Unit13.h"
-
-// A window of the tests' own with one picture box.
-class TPictureProbe : public TForm {
-  Q_OBJECT
-  Q_PROPERTY(TImage* Image1 MEMBER Image1)
-
- public:
-  TImage* Image1 = nullptr;
-};
 
 namespace {
 
@@ -247,4 +240,3 @@ TEST(PictureBoxes, APictureThatCannotBeDecodedShowsTheErrorBoxAndTheProgramGoesO
 
 }  // namespace
 
-#include "pictures_test.moc"

@@ -31,25 +31,14 @@
 #include "Measures.h"
 #include "Window.h"
 #include "support/Driver.h"
+#include "PublishedProbe.h"
+#include "support/Probe.h"
 #include "support/QuizFacts.h"
 
-// A window class of the tests' own, laid out by tests/layouts/Probe.layout.
-class TProbe : public TForm {
-  Q_OBJECT
-  Q_PROPERTY(TLabel* Label1 MEMBER Label1)
-  Q_PROPERTY(TButton* Button1 MEMBER Button1)
-
- public:
-  TLabel* Label1 = nullptr;
-  TButton* Button1 = nullptr;
-  int clicks = 0;
-
- public slots:
-  void Button1Click(TObject*) {
-    ++clicks;
-    throw std::runtime_error("Valami elromlott.");
-  }
-};
+void TProbe::Button1Click(TObject*) {
+  ++clicks;
+  throw std::runtime_error("Valami elromlott.");
+}
 
 namespace {
 
@@ -63,7 +52,7 @@ std::string ProbeLayout() {
 
 TEST(Layout, BindsControlsAndHandlersByName) {
   TProbe probe;
-  LoadLayout(probe, ProbeLayout(), "Probe.layout", AsTheProgramDoes);
+  LoadLayout(probe, Published<TProbe>(), ProbeLayout(), "Probe.layout", AsTheProgramDoes);
   ASSERT_NE(probe.Label1, nullptr);
   ASSERT_NE(probe.Button1, nullptr);
   EXPECT_EQ(probe.Label1->Caption(), "It's");
@@ -95,7 +84,7 @@ TEST_P(LayoutFault, NamesTheFileAndLine) {
   text.replace(at, GetParam().replace.size(), GetParam().with);
   TProbe probe;
   try {
-    LoadLayout(probe, text, "Probe.layout", AsTheProgramDoes);
+    LoadLayout(probe, Published<TProbe>(), text, "Probe.layout", AsTheProgramDoes);
     ADD_FAILURE() << "no error for " << GetParam().with;
   } catch (const layout::Error& error) {
     EXPECT_EQ(std::string(error.what()), "Probe.layout:" + GetParam().error);
@@ -479,7 +468,7 @@ TEST(StartUp, AnUnknownMeasureInSzamitogepUntunedIsRefusedWithTheKnownOnes) {
   std::string known;
   for (const std::string_view name : tuning::MeasureNames) known += std::string(name) + ", ";
   for (const QString untuned : {"paint-ahaed", "fontconfig,paint-ahaed,trim"}) {
-    const auto [status, output] = RunWithout({}, {"QT_QPA_PLATFORM=offscreen", "SZAMITOGEP_UNTUNED=" + untuned});
+    const auto [status, output] = RunWithEnvironmentChanged({}, {"QT_QPA_PLATFORM=offscreen", "SZAMITOGEP_UNTUNED=" + untuned});
     EXPECT_EQ(status, 1) << untuned.toStdString();
     EXPECT_EQ(output.toStdString(),
               "szamitogep: SZAMITOGEP_UNTUNED names no tuning measure \"paint-ahaed\" (the measures: " + known +
@@ -499,4 +488,3 @@ TEST(StartUp, QtsDebuggingOutputAskedForPassesThroughBeforeTheOneLine) {
 
 }  // namespace
 
-#include "platform_test.moc"

@@ -5,14 +5,6 @@
 
 // Question window 9.
 class TForm10 : public TForm {
-  Q_OBJECT
-  Q_PROPERTY(TLabel* Label1 MEMBER Label1)
-  Q_PROPERTY(TLabel* Label2 MEMBER Label2)
-  Q_PROPERTY(TEdit* Edit1 MEMBER Edit1)
-  Q_PROPERTY(TButton* Button1 MEMBER Button1)
-  Q_PROPERTY(TButton* Button2 MEMBER Button2)
-  Q_PROPERTY(TImage* Image1 MEMBER Image1)
-
  public:
   TLabel* Label1 = nullptr;
   TLabel* Label2 = nullptr;
@@ -21,7 +13,6 @@ class TForm10 : public TForm {
   TButton* Button2 = nullptr;
   TImage* Image1 = nullptr;
 
- public slots:
   void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
 };

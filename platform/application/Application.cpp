@@ -51,7 +51,7 @@ void TApplication::Make(Recipe& recipe) {
     if (!resource.isValid()) throw std::runtime_error(recipe.layout + ": no such layout in the program");
     // Stored uncompressed: read in place.
     const QByteArray text = resource.uncompressedData();
-    LoadLayout(*form, std::string_view(text.constData(), static_cast<std::size_t>(text.size())), recipe.layout,
+    LoadLayout(*form, *recipe.published, std::string_view(text.constData(), static_cast<std::size_t>(text.size())), recipe.layout,
                [this](const std::function<void()>& handler) { Dispatch(handler); });
     QtSide::LaidOut(*form);
   } catch (const std::exception& error) {

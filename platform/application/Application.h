@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Published.h"
+
 class QApplication;
 class TForm;
 
@@ -25,7 +27,8 @@ class TApplication {
   // their references stay null. A fault in a layout stops the program.
   template <class Form>
   void CreateForm(Form*& reference, const std::string& layout) {
-    Create({layout, [&reference] { return reference = new Form; }, [&reference] { reference = nullptr; }});
+    Create({layout, [&reference] { return reference = new Form; }, [&reference] { reference = nullptr; },
+            &Published<Form>()});
   }
 
   // Shows the main window and handles input until the application is told
@@ -42,12 +45,13 @@ class TApplication {
   void Dispatch(const std::function<void()>& handler);
 
  private:
-  // A window to make: its layout, how to make it into its reference, and
-  // how to clear that reference again.
+  // A window to make: its layout, how to make it into its reference, how
+  // to clear that reference again, and what its class publishes.
   struct Recipe {
     std::string layout;
     std::function<TForm*()> make;
     std::function<void()> forget;
+    const PublishedClass* published;
   };
   void Create(Recipe recipe);
   void Make(Recipe& recipe);

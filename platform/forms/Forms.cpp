@@ -62,13 +62,14 @@ class TForm::Window : public QWidget {
 QWidget& QtSide::Of(TForm& form) { return *form.window_; }
 
 void QtSide::AfterFirstPaint(TForm& form, std::function<void()> then) {
-  QObject::connect(form.firstPaint_.get(), &FirstPaint::WentOut, &form, std::move(then), Qt::SingleShotConnection);
+  QObject::connect(form.firstPaint_.get(), &FirstPaint::WentOut, form.window_.get(), std::move(then),
+                   Qt::SingleShotConnection);
 }
 
 // The window's own work after its first paint comes before what others
 // are told.
 TForm::TForm() : window_(std::make_unique<Window>(*this)), firstPaint_(std::make_unique<FirstPaint>()) {
-  connect(firstPaint_.get(), &FirstPaint::WentOut, this, &TForm::AfterFirstPaint);
+  QObject::connect(firstPaint_.get(), &FirstPaint::WentOut, window_.get(), [this] { AfterFirstPaint(); });
 }
 
 TForm::~TForm() {
@@ -121,7 +122,7 @@ void TForm::SetVisible(bool visible) {
       // The mapping goes out first: what a pupil waits for is the window
       // manager's work, and the program's own runs meanwhile.
       window_frame::SendRequests();
-      QTimer::singleShot(0, this, ReleaseConcealedBackingStores);
+      QTimer::singleShot(0, window_.get(), ReleaseConcealedBackingStores);
     }
     firstPaint_->Await();
     return;

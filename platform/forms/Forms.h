@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMargins>
-#include <QObject>
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -13,14 +12,13 @@ class Report;
 struct QtSide;
 
 // A top-level window laid out from its layout file: the window code's
-// handle on a Qt window of the platform's own (QtSide.h). A
-// QObject, so that the window classes can name their controls and
-// handlers to the layout loader.
-class TForm : public QObject {
-  Q_OBJECT
+// handle on a Qt window of the platform's own (QtSide.h).
+class TForm {
  public:
   TForm();
-  ~TForm() override;
+  virtual ~TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
 
   // Shown at its designed place and size, and made the active window.
   void SetVisible(bool visible);

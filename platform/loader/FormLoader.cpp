@@ -1,7 +1,5 @@
 #include "FormLoader.h"
 
-#include <QMetaMethod>
-#include <QMetaProperty>
 #include <stdexcept>
 #include <vector>
 
@@ -16,27 +14,6 @@
 #include "Window.h"
 
 namespace {
-
-// The index in the meta object of the window class's own member or method
-// `index`: they follow TForm's.
-int OwnMember(std::size_t index) { return TForm::staticMetaObject.propertyCount() + static_cast<int>(index); }
-int OwnMethod(std::size_t index) { return TForm::staticMetaObject.methodCount() + static_cast<int>(index); }
-
-// The window class's own members and methods, as its meta object lists them.
-design::WindowClass ClassOf(const QMetaObject& meta) {
-  design::WindowClass offer{meta.className(), {}, {}};
-  for (std::size_t i = 0; OwnMember(i) < meta.propertyCount(); ++i) {
-    const QMetaProperty member = meta.property(OwnMember(i));
-    offer.members.push_back({member.name(), member.typeName()});
-  }
-  for (std::size_t i = 0; OwnMethod(i) < meta.methodCount(); ++i) {
-    const QMetaMethod method = meta.method(OwnMethod(i));
-    design::WindowClass::Method& made = offer.methods.emplace_back();
-    made.name = method.name().toStdString();
-    for (const QByteArray& type : method.parameterTypes()) made.parameterTypes.push_back(type.toStdString());
-  }
-  return offer;
-}
 
 QString FromLayout(const std::string& text) { return QString::fromStdString(text); }
 
@@ -76,8 +53,9 @@ void SetTextFont(QWidget& widget, const TextFont& font) {
 // and its clicks to its handler, run through `dispatch`.
 class Maker {
  public:
-  Maker(TForm& form, const design::Window& design, const std::string& file, const Dispatcher& dispatch)
-      : form_(form), window_(QtSide::Of(form)), meta_(*form.metaObject()), design_(design), file_(file),
+  Maker(TForm& form, const PublishedClass& published, const design::Window& design, const std::string& file,
+        const Dispatcher& dispatch)
+      : form_(form), window_(QtSide::Of(form)), published_(published), design_(design), file_(file),
         dispatch_(dispatch) {}
 
   void MakeWindow() {
@@ -113,8 +91,7 @@ class Maker {
       case design::ControlKind::Button: {
         auto& button = Make<ButtonWidget>(control);
         if (control.text) button.setText(FromLayout(*control.text));
-        if (control.onClick)
-          Connect(button, meta_.method(OwnMethod(*control.onClick)));
+        if (control.onClick) Connect(button, published_.callHandler[*control.onClick]);
         Made(button, control);
         break;
       }
@@ -139,7 +116,7 @@ class Maker {
   Widget& Make(const design::Control& control) {
     auto* widget = new Widget(&window_);
     widget->setObjectName(FromLayout(control.name));
-    meta_.property(OwnMember(control.member)).write(&form_, QVariant::fromValue(&widget->handle));
+    published_.setMember[control.member](form_, widget->handle);
     const auto& place = control.place;
     widget->setGeometry(place.left, place.top, place.width, place.height);
     const std::optional<TextFont> own = control.parentFont ? std::nullopt : TextFontOf(control.font);
@@ -163,20 +140,16 @@ class Maker {
 
   // Calls the handler, which takes the control clicked, on every click of
   // the button.
-  void Connect(ButtonWidget& button, const QMetaMethod& handler) {
-    QObject::connect(&button, &QPushButton::clicked, &form_,
+  void Connect(ButtonWidget& button, void (*handler)(TForm& form, TObject* sender)) {
+    QObject::connect(&button, &QPushButton::clicked, &window_,
                      [&form = form_, handler, dispatch = dispatch_, sender = static_cast<TObject*>(&button.handle)] {
-                       dispatch([&] {
-                         if (!handler.invoke(&form, Qt::DirectConnection, Q_ARG(TObject*, sender)))
-                           throw std::logic_error("the handler " + handler.name().toStdString() +
-                                                  " cannot be called");
-                       });
+                       dispatch([&] { handler(form, sender); });
                      });
   }
 
   TForm& form_;
   QWidget& window_;
-  const QMetaObject& meta_;
+  const PublishedClass& published_;
   const design::Window& design_;
   const std::string& file_;
   const Dispatcher& dispatch_;
@@ -186,7 +159,8 @@ class Maker {
 
 }  // namespace
 
-void LoadLayout(TForm& form, std::string_view text, const std::string& file, const Dispatcher& dispatch) {
-  const design::Window window = design::Describe(layout::Parse(text, file), file, ClassOf(*form.metaObject()));
-  Maker(form, window, file, dispatch).MakeWindow();
+void LoadLayout(TForm& form, const PublishedClass& published, std::string_view text, const std::string& file,
+                const Dispatcher& dispatch) {
+  const design::Window window = design::Describe(layout::Parse(text, file), file, published.offer);
+  Maker(form, published, window, file, dispatch).MakeWindow();
 }
