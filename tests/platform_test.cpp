@@ -59,7 +59,7 @@ TEST(Layout, BindsControlsAndHandlersByName) {
   EXPECT_EQ(Widget(probe.Label1)->pos(), QPoint(10, 20));
   EXPECT_EQ(Widget(probe.Button1)->geometry(), QRect(30, 40, 75, 25));
   EXPECT_EQ(Widget(&probe)->windowTitle(), "Próba");
-  EXPECT_EQ(probe.DesignedFrame(), QRect(100, 50, 696, 480));
+  EXPECT_EQ(probe.DesignedFrame(), (placement::Rect{100, 50, 696, 480}));
   EXPECT_EQ(Widget(&probe)->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Highlight));
 }
 

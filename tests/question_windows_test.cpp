@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QWindow>
 
+#include "QtPlacement.h"
 #include "support/Driver.h"
 #include "support/QuizFacts.h"
 #include "Unit1.h"
@@ -125,7 +126,7 @@ TEST(QuestionWindows, EachArrivesAloneAtItsPlaceWithTheFocusInItsEntry) {
                          [](int q, const Question& window) {
                            EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{window.form}) << "question " << q;
                            const QPoint place = facts::QuestionWindows[q - 1].place;
-                           EXPECT_EQ(window.form->DesignedFrame(), QRect(place, facts::FrameSize)) << "question " << q;
+                           EXPECT_EQ(placement::ToQt(window.form->DesignedFrame()), QRect(place, facts::FrameSize)) << "question " << q;
                            EXPECT_EQ(Widget(window.form)->frameGeometry().topLeft(), place) << "question " << q;
                            EXPECT_EQ(QApplication::focusWidget(), Widget(window.entry)) << "question " << q;
                          },

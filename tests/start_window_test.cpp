@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <algorithm>
 
+#include "QtPlacement.h"
 #include "Application.h"
 #include "support/Driver.h"
 #include "support/QuizFacts.h"
@@ -26,7 +27,7 @@ TEST(StartUp, AllThirteenWindowsExistHiddenAndLaidOutOnceTheStartWindowIsUp) {
     for (std::size_t i = 0; i < windows.size(); ++i) {
       ASSERT_NE(windows[i], nullptr) << "Form" << i + 1;
       EXPECT_EQ(Widget(windows[i])->windowTitle(), facts::AllWindows[i].caption);
-      EXPECT_EQ(windows[i]->DesignedFrame(), QRect(facts::AllWindows[i].place, facts::FrameSize));
+      EXPECT_EQ(placement::ToQt(windows[i]->DesignedFrame()), QRect(facts::AllWindows[i].place, facts::FrameSize));
     }
     EXPECT_EQ(VisibleWindows(), std::vector<TForm*>{Form1});
     EXPECT_EQ(Form1->Score, 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Layout.h"
+#include "Placement.h"
 #include "WindowClass.h"
 
 namespace design {
@@ -22,13 +23,7 @@ inline constexpr std::array<std::string_view, 6> ColourNames{"clBackground", "cl
                                                              "clSilver",     "clWhite",         "clBlack"};
 
 // A designed place in pixels, each within -1048576 to 1048576.
-struct Frame {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const Frame&, const Frame&) = default;
-};
+using Frame = placement::Rect;
 
 // A font of the design. Its character set is checked, and not kept: text
 // is drawn in Unicode.

@@ -25,7 +25,7 @@ QAccessibleInterface* PictureAccessible(const QString&, QObject* object) {
 
 void PictureBox::MakeAccessible() { QAccessible::installFactory(PictureAccessible); }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), NativeControl(static_cast<QWidget&>(*this)) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }

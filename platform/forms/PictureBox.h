@@ -8,10 +8,11 @@
 
 #include "Controls.h"
 #include "JPEGImage.h"
+#include "NativeControl.h"
 
 // The widget behind a picture box, holding the handle that the window code
 // is given; a child of its window.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public NativeControl {
  public:
   explicit PictureBox(QWidget* parent);
   // Picture boxes are images to assistive technology, named

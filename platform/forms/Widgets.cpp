@@ -7,7 +7,7 @@
 
 #include "ScreenReader.h"
 
-LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
+LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent), NativeControl(static_cast<QWidget&>(*this)) {
   setFocusPolicy(Qt::NoFocus);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextFormat(Qt::PlainText);
@@ -34,13 +34,13 @@ void LabelWidget::FitToText() {
   setFixedSize(width, metrics.height());
 }
 
-EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {
+EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent), NativeControl(static_cast<QWidget&>(*this)) {
   setMaxLength(std::numeric_limits<int>::max());
   setAccessibleName(QString::fromUtf8(screen_reader::EntryName));
   setFocusPolicy(Qt::StrongFocus);
 }
 
-ButtonWidget::ButtonWidget(QWidget* parent) : QPushButton(parent) {
+ButtonWidget::ButtonWidget(QWidget* parent) : QPushButton(parent), NativeControl(static_cast<QWidget&>(*this)) {
   setAutoDefault(false);
   setDefault(false);
   setFocusPolicy(Qt::StrongFocus);

@@ -7,10 +7,11 @@
 #include <QPushButton>
 
 #include "Controls.h"
+#include "NativeControl.h"
 
 // The widgets behind the labels, entry fields and buttons, each holding the
 // handle that the window code is given. They are children of their window.
-class LabelWidget : public QLabel {
+class LabelWidget : public QLabel, public NativeControl {
  public:
   explicit LabelWidget(QWidget* parent);
   TLabel handle{*this};
@@ -25,13 +26,13 @@ class LabelWidget : public QLabel {
   void FitToText();
 };
 
-class EditWidget : public QLineEdit {
+class EditWidget : public QLineEdit, public NativeControl {
  public:
   explicit EditWidget(QWidget* parent);
   TEdit handle{*this};
 };
 
-class ButtonWidget : public QPushButton {
+class ButtonWidget : public QPushButton, public NativeControl {
  public:
   explicit ButtonWidget(QWidget* parent);
   TButton handle{*this};

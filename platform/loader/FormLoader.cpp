@@ -61,7 +61,7 @@ class Maker {
   void MakeWindow() {
     window_.setObjectName(FromLayout(design_.name));
     // First: it may ask for the window's frame, which comes while the rest is made.
-    form_.SetDesignedFrame({design_.frame.left, design_.frame.top, design_.frame.width, design_.frame.height});
+    QtSide::SetDesignedFrame(form_, design_.frame);
     if (design_.caption) window_.setWindowTitle(FromLayout(*design_.caption));
     if (design_.color) {
       QPalette palette = window_.palette();

@@ -38,6 +38,7 @@ class TControl : public TObject {
  protected:
   explicit TControl(NativeControl& native) : native_(native) {}
   ~TControl() = default;
+  NativeControl& Native() const { return native_; }
 
  private:
   friend struct QtSide;
