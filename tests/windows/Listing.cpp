@@ -99,12 +99,6 @@ HWND Focus(HWND window) {
   return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ? thread.hwndFocus : nullptr;
 }
 
-DWORD Process(HWND window) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  return process;
-}
-
 template <class Visit>
 BOOL CALLBACK Each(HWND window, LPARAM visit) {
   return (*reinterpret_cast<Visit*>(visit))(window);
@@ -122,7 +116,7 @@ void EachChild(HWND window, Visit visit) {
 
 // window HWND PID OWNER CLASS TITLE OUTER CLIENT VISIBLE ENABLED FOCUS FOREGROUND
 std::string WindowLine(HWND window, HWND focus) {
-  return "window\t" + Handle(window) + '\t' + std::to_string(Process(window)) + '\t' +
+  return "window\t" + Handle(window) + '\t' + std::to_string(ProcessOf(window)) + '\t' +
          Handle(GetWindow(window, GW_OWNER)) + '\t' + Field(ClassName(window)) + '\t' + Field(Title(window)) + '\t' +
          Outer(window) + '\t' + Client(window) + '\t' + Flag(IsWindowVisible(window)) + '\t' +
          Flag(IsWindowEnabled(window)) + '\t' + Flag(window == focus) + '\t' +
@@ -139,7 +133,27 @@ std::string ControlLine(HWND control, const std::wstring& text, HWND focus) {
 
 }  // namespace
 
+DWORD ProcessOf(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process;
+}
+
 bool HasTitle(HWND window, const std::wstring& title) { return Title(window) == title; }
+
+bool HasControlTexted(HWND window, const std::wstring& text) {
+  bool found = false;
+  EachChild(window, [&](HWND control) {
+    found = Text(control) == text;
+    return found ? FALSE : TRUE;
+  });
+  return found;
+}
+
+bool FocusTexted(HWND window, const std::wstring& text) {
+  const HWND focus = Focus(window);
+  return focus && IsChild(window, focus) && Text(focus) == text;
+}
 
 HWND WindowTitled(const std::wstring& title) {
   HWND hidden = nullptr;
@@ -159,7 +173,7 @@ HWND WindowTitled(const std::wstring& title) {
 std::optional<std::string> Describe(DWORD process) {
   std::vector<HWND> windows;
   EachTopLevel([&](HWND window) {
-    if (process == 0 || Process(window) == process) windows.push_back(window);
+    if (process == 0 || ProcessOf(window) == process) windows.push_back(window);
     return TRUE;
   });
   std::string lines;

@@ -1,9 +1,11 @@
 // wincontrols: reads the windows and controls of a program that runs in
 // the same Wine prefix, as a test of that program needs them, and waits
-// for one of its windows to be shown, to come to the front or to go.
+// for one of its windows to be shown, to come to the front, to show a text
+// in one of its controls, to give the focus to a control or to go.
 //
 //   wincontrols list [--pid PID | --title TITLE]
-//   wincontrols wait --title TITLE [--foreground | --gone] [--timeout MILLISECONDS]
+//   wincontrols wait --title TITLE [--foreground] [--text TEXT] [--focus TEXT] [--timeout MILLISECONDS]
+//   wincontrols wait --title TITLE --gone [--timeout MILLISECONDS]
 //
 // README.md gives the lines it prints and its exit statuses.
 #include <windows.h>
@@ -27,7 +29,9 @@ void Write(DWORD channel, const std::string& text) {
 int Usage() {
   Write(STD_ERROR_HANDLE,
         "usage: wincontrols list [--pid PID | --title TITLE]\n"
-        "       wincontrols wait --title TITLE [--foreground | --gone] [--timeout MILLISECONDS]\n");
+        "       wincontrols wait --title TITLE [--foreground] [--text TEXT] [--focus TEXT]\n"
+        "                        [--timeout MILLISECONDS]\n"
+        "       wincontrols wait --title TITLE --gone [--timeout MILLISECONDS]\n");
   return kUsage;
 }
 
@@ -35,6 +39,8 @@ struct Request {
   std::wstring mode;
   std::optional<DWORD> pid;
   std::optional<std::wstring> title;
+  std::optional<std::wstring> text;
+  std::optional<std::wstring> focus;
   bool foreground = false;
   bool gone = false;
   std::optional<DWORD> limitMs;
@@ -53,13 +59,18 @@ std::optional<Request> Read(int count, wchar_t** arguments) {
   request.mode = arguments[1];
   for (int at = 2; at < count; ++at) {
     const std::wstring option = arguments[at];
-    const bool valued = option == L"--pid" || option == L"--title" || option == L"--timeout";
+    const bool valued = option == L"--pid" || option == L"--title" || option == L"--text" || option == L"--focus" ||
+                        option == L"--timeout";
     if (valued && at + 1 == count) return std::nullopt;
     if (option == L"--pid") {
       request.pid = Number(arguments[++at]);
       if (!request.pid) return std::nullopt;
     } else if (option == L"--title") {
       request.title = arguments[++at];
+    } else if (option == L"--text") {
+      request.text = arguments[++at];
+    } else if (option == L"--focus") {
+      request.focus = arguments[++at];
     } else if (option == L"--timeout") {
       request.limitMs = Number(arguments[++at]);
       if (!request.limitMs) return std::nullopt;
@@ -72,16 +83,11 @@ std::optional<Request> Read(int count, wchar_t** arguments) {
     }
   }
   const bool listing = request.mode == L"list" && !(request.pid && request.title) && !request.foreground &&
-                       !request.gone && !request.limitMs;
-  const bool waiting = request.mode == L"wait" && request.title && !request.pid && !(request.foreground && request.gone);
+                       !request.gone && !request.text && !request.focus && !request.limitMs;
+  const bool waiting = request.mode == L"wait" && request.title && !request.pid &&
+                       !(request.gone && (request.foreground || request.text || request.focus));
   if (!listing && !waiting) return std::nullopt;
   return request;
-}
-
-DWORD ProcessOf(HWND window) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  return process;
 }
 
 int List(DWORD process) {
@@ -114,10 +120,13 @@ int Wait(const Request& request) {
     window = WindowTitled(title);
     const bool shown = window && IsWindowVisible(window);
     if (request.gone) return !shown;
-    return shown && (!request.foreground || HasTitle(GetForegroundWindow(), title));
+    return shown && (!request.foreground || HasTitle(GetForegroundWindow(), title)) &&
+           (!request.text || HasControlTexted(window, *request.text)) &&
+           (!request.focus || FocusTexted(window, *request.focus));
   });
   if (!reached) {
-    Write(STD_ERROR_HANDLE, "wincontrols: the wait timed out\n");
+    // What there was instead, for the failure message.
+    Write(STD_ERROR_HANDLE, "wincontrols: the wait timed out; the windows are:\n" + Describe(0).value_or(""));
     return kNotFound;
   }
   return request.gone ? kDone : List(ProcessOf(window));

@@ -125,13 +125,16 @@ wine_session_stop() {
 }
 
 # Runs the command in a session and ends the session with it, also when
-# the command is stopped from outside.
+# the run is stopped from outside: then the command is ended with what it
+# started, as its process group (made its own by job control).
 _wine_session_run() {
   local command=
-  trap 'kill $command 2>/dev/null; wine_session_stop; exit 143' TERM INT
+  trap '[[ -n $command ]] && kill -- -"$command" 2>/dev/null; wine_session_stop; exit 143' TERM INT
   wine_session_start || { wine_session_stop; return 1; }
+  set -m
   "$@" &
   command=$!
+  set +m
   wait "$command"
   local status=$?
   wine_session_stop
