@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::unique_ptr<TJPEGImage> picture;
   try {
-    picture = std::make_unique<TJPEGImage>(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    picture = std::make_unique<TJPEGImage>(
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   } catch (const std::runtime_error&) {
     return 0;
   }

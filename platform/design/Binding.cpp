@@ -39,7 +39,8 @@ std::size_t Binding::Handler(const std::string& name, int line) const {
 void Binding::CheckEveryMemberBound(const layout::Object& top) const {
   for (std::size_t i = 0; i < bound_.size(); ++i)
     if (!bound_[i])
-      throw layout::Error(file_, top.line, class_.name + "'s control " + class_.members[i].name + " is not in the layout");
+      throw layout::Error(file_, top.line,
+                          class_.name + "'s control " + class_.members[i].name + " is not in the layout");
 }
 
 }  // namespace design

@@ -76,7 +76,8 @@ class Describer {
     control.text = properties.Text(kind->kind == ControlKind::Edit ? "Text" : "Caption");
     if (auto handler = properties.Identifier("OnClick"))
       control.onClick = binding_.Handler(*handler, properties.Find("OnClick")->line);
-    if (auto picture = properties.Text("Picture")) control.picture = Picture{*picture, properties.Find("Picture")->line};
+    if (auto picture = properties.Text("Picture"))
+      control.picture = Picture{*picture, properties.Find("Picture")->line};
     control.visible = properties.Boolean("Visible");
     control.tabOrder = properties.Integer("TabOrder");
     if (control.tabOrder && !kind->takesFocus)

@@ -220,7 +220,9 @@ void QtSide::SetDesignedFrame(TForm& form, const placement::Rect& frame) { form.
 
 void QtSide::LaidOut(TForm& form) { form.window_->LaidOut(); }
 
-void QtSide::AfterFirstPaint(TForm& form, std::function<void()> then) { form.window_->AfterFirstPaint(std::move(then)); }
+void QtSide::AfterFirstPaint(TForm& form, std::function<void()> then) {
+  form.window_->AfterFirstPaint(std::move(then));
+}
 
 TForm::TForm() : window_(std::make_unique<Window>(*this)) {}
 
