@@ -11,6 +11,10 @@
 
 namespace {
 
+// The property that leads from a control's child window to the control:
+// only the program's own controls have it.
+constexpr wchar_t ControlProperty[] = L"SzamitogepControl";
+
 std::wstring TextOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
@@ -23,16 +27,16 @@ NativeControl::NativeControl(HWND parent, int id, const wchar_t* windowClass, DW
     : handle_(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                               nullptr)) {
-  SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetPropW(handle_, ControlProperty, this);
 }
 
 NativeControl::~NativeControl() {
-  if (IsWindow(handle_)) SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  if (IsWindow(handle_)) RemovePropW(handle_, ControlProperty);
   if (font_) DeleteObject(font_);
 }
 
 NativeControl* NativeControl::Behind(HWND child) {
-  return reinterpret_cast<NativeControl*>(GetWindowLongPtrW(child, GWLP_USERDATA));
+  return child ? static_cast<NativeControl*>(GetPropW(child, ControlProperty)) : nullptr;
 }
 
 void NativeControl::Design(const design::Frame& place, const std::optional<design::Font>& font) {
