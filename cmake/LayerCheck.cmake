@@ -19,8 +19,11 @@ add_custom_command(OUTPUT ${qt_names}
                            -P ${CMAKE_CURRENT_LIST_DIR}/QtNames.cmake
                    DEPENDS ${qt_library_files} ${CMAKE_CURRENT_LIST_DIR}/QtNames.cmake
                    COMMENT "Listing the names Qt defines" VERBATIM)
-add_custom_target(qt_names DEPENDS ${qt_names})
+# What the check of windows/ waits for, as on every window system.
+set(window_system_names ${qt_names})
+add_custom_target(window_system_names DEPENDS ${qt_names})
 
+set(window_code_check_script ${CMAKE_CURRENT_LIST_DIR}/WindowCodeCheck.cmake)
 # Sets `result` to the command that checks SOURCES (files) and the object
 # files of OBJECTS_OF (a target), for add_custom_command or add_test.
 function(window_code_check_command result)
@@ -29,5 +32,5 @@ function(window_code_check_command result)
   set(${result} ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DSOURCES=${sources}
       -DOBJECTS=$<JOIN:$<TARGET_OBJECTS:${check_OBJECTS_OF}>,$<SEMICOLON>>
       -DQT_INCLUDE_DIRS=${escaped_include_dirs} -DQT_NAMES=${qt_names}
-      -P ${PROJECT_SOURCE_DIR}/cmake/WindowCodeCheck.cmake PARENT_SCOPE)
+      -P ${window_code_check_script} PARENT_SCOPE)
 endfunction()
