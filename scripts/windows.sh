@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Builds the program for 64-bit Windows, szamitogep.exe, in build-windows/
-# (the preset windows): installs the MinGW-w64 cross compilers and what
-# libjpeg-turbo's build needs where they are missing, builds the static
-# libjpeg-turbo (windows-libjpeg.sh), then the program, and says where it is.
+# Builds the program for 64-bit Windows, szamitogep.exe, and its installer,
+# szamitogep-VERSION.msi, in build-windows/ (the preset windows): installs
+# the MinGW-w64 cross compilers and what libjpeg-turbo's build needs where
+# they are missing, builds the static libjpeg-turbo (windows-libjpeg.sh),
+# then the program and the installer (windows-installer.sh), and says where
+# the two are.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
-ensure_packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nasm cmake make
+ensure_packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nasm cmake make \
+  icoutils fonts-urw-base35
 libjpeg=$(bash "$project_root/scripts/windows-libjpeg.sh" "$project_root/build-windows")
 (cd "$project_root" && cmake --preset windows -DCMAKE_FIND_ROOT_PATH="$libjpeg" >/dev/null &&
   cmake --build --preset windows -j "$(nproc)" >&2)
-echo "$project_root/build-windows/szamitogep.exe"
+exe=$project_root/build-windows/szamitogep.exe
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$project_root/build-windows/CMakeCache.txt")
+msi=$project_root/build-windows/szamitogep-$version.msi
+bash "$project_root/scripts/windows-installer.sh" "$exe" "$msi" "$version"
+echo "$exe"
+echo "$msi"
