@@ -64,13 +64,14 @@ _wine_session_line() {
   done
 }
 
-# Starts an Xvfb of its own, 1024 x 768 as a classroom projector, and
-# exports its DISPLAY. Without -noreset it would reset when its last client
+# Starts an Xvfb of its own, 1024 x 768 as a classroom projector unless
+# WINE_SESSION_SCREEN gives another size (as 2048x1536), in 24-bit colour,
+# and exports its DISPLAY. Without -noreset it would reset when its last client
 # goes, and refuse a window manager connecting meanwhile.
 _wine_session_server() {
   local fifo=$WINE_SESSION/display fd
   mkfifo "$fifo" && exec {fd}<>"$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" 2>"$WINE_SESSION/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${WINE_SESSION_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$fifo" 2>"$WINE_SESSION/xvfb.log" &
   WINE_SESSION_XVFB=$!
   _wine_session_line "$fd" "$WINE_SESSION_XVFB" && export DISPLAY=:$REPLY
   exec {fd}<&-
