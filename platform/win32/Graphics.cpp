@@ -1,6 +1,7 @@
 #include "Graphics.h"
 
 #include <map>
+#include <utility>
 
 #include "Text.h"
 
@@ -31,13 +32,17 @@ bool Installed(const std::wstring& family) {
   return found;
 }
 
-// The face a design's family is drawn in, looked up once a family.
-std::wstring FaceFor(const std::string& designed) {
-  static std::map<std::string, std::wstring> looked;
-  if (const auto known = looked.find(designed); known != looked.end()) return known->second;
+// The face a design's family is drawn in on a screen of `dpi`, looked up
+// once a family and scale. "MS Sans Serif" is a bitmap face, drawn at the
+// design's sizes only: on a scaled screen its outline twin stands in.
+std::wstring FaceFor(const std::string& designed, unsigned dpi) {
+  static std::map<std::pair<std::string, bool>, std::wstring> looked;
+  const std::pair<std::string, bool> key{designed, dpi != 96};
+  if (const auto known = looked.find(key); known != looked.end()) return known->second;
   std::wstring face = Wide(designed);
   if (designed == "Bookman Old Style" && !Installed(face)) face = L"URW Bookman";
-  return looked[designed] = face;
+  if (designed == "MS Sans Serif" && key.second && Installed(L"Microsoft Sans Serif")) face = L"Microsoft Sans Serif";
+  return looked[key] = face;
 }
 
 BOOL CALLBACK LoadFont(HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR) {
@@ -62,5 +67,5 @@ HFONT MakeFont(const design::Font& font, unsigned dpi) {
   const int height = -MulDiv(font.pixelSize, static_cast<int>(dpi), 96);
   return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, font.underline, font.strikeOut,
                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, FaceFor(font.name).c_str());
+                     DEFAULT_PITCH | FF_DONTCARE, FaceFor(font.name, dpi).c_str());
 }

@@ -55,7 +55,12 @@ std::unique_ptr<TJPEGImage> TJPEGImage::FromResource(const std::string& name) {
   return std::make_unique<TJPEGImage>(*bytes);
 }
 
-bool TJPEGImage::Draw(HDC dc, std::string& error) {
+SIZE TJPEGImage::ShownSize(unsigned dpi) const {
+  const int scale = static_cast<int>(dpi);
+  return {MulDiv(size_.width, scale, 96), MulDiv(size_.height, scale, 96)};
+}
+
+bool TJPEGImage::Draw(HDC dc, unsigned dpi, std::string& error) {
   if (!attempted_) {
     attempted_ = true;
     try {
@@ -67,9 +72,18 @@ bool TJPEGImage::Draw(HDC dc, std::string& error) {
   }
   if (!rows_) return false;
   const RowsHeader info = HeaderFor(*rows_);
-  SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(rows_->width), static_cast<DWORD>(rows_->height), 0, 0, 0,
-                    static_cast<UINT>(rows_->height), rows_->pixels, reinterpret_cast<const BITMAPINFO*>(&info),
-                    DIB_RGB_COLORS);
+  const auto* bitmap = reinterpret_cast<const BITMAPINFO*>(&info);
+  const SIZE shown = ShownSize(dpi);
+  if (shown.cx == rows_->width && shown.cy == rows_->height) {
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(rows_->width), static_cast<DWORD>(rows_->height), 0, 0, 0,
+                      static_cast<UINT>(rows_->height), rows_->pixels, bitmap, DIB_RGB_COLORS);
+    return true;
+  }
+  // Scaled as the rest of the window is, each pixel repeated, as Qt draws
+  // a picture on a scaled screen.
+  SetStretchBltMode(dc, COLORONCOLOR);
+  StretchDIBits(dc, 0, 0, shown.cx, shown.cy, 0, 0, rows_->width, rows_->height, rows_->pixels, bitmap,
+                DIB_RGB_COLORS, SRCCOPY);
   return true;
 }
 

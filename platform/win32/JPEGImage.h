@@ -23,10 +23,13 @@ class TJPEGImage {
   int Width() const { return size_.width; }
   int Height() const { return size_.height; }
 
-  // Draws the picture at natural size with its top-left corner at the
-  // origin of `dc`, decoding it first where it is not. False where it
-  // cannot be decoded; `error` then says why, once.
-  bool Draw(HDC dc, std::string& error);
+  // Draws the picture at natural size, scaled as the screen's `dpi` scales
+  // the design's 96, with its top-left corner at the origin of `dc`,
+  // decoding it first where it is not. False where it cannot be decoded;
+  // `error` then says why, once.
+  bool Draw(HDC dc, unsigned dpi, std::string& error);
+  // Its size on a screen of `dpi`.
+  SIZE ShownSize(unsigned dpi) const;
   // Gives the decoded rows back; the next Draw() decodes again. A picture
   // that could not be decoded stays so.
   void Release();

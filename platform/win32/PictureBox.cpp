@@ -42,8 +42,10 @@ void PictureBox::Paint() {
   HDC dc = BeginPaint(Handle(), &paint);
   RECT box;
   GetClientRect(Handle(), &box);
-  if (picture_ && picture_->Draw(dc, decodingError_))
-    ExcludeClipRect(dc, 0, 0, picture_->Width(), picture_->Height());
+  if (picture_ && picture_->Draw(dc, Dpi(), decodingError_)) {
+    const SIZE shown = picture_->ShownSize(Dpi());
+    ExcludeClipRect(dc, 0, 0, shown.cx, shown.cy);
+  }
   // Elsewhere the window's colour, as the window gives it to its controls.
   const auto brush = reinterpret_cast<HBRUSH>(
       SendMessageW(GetParent(Handle()), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),

@@ -186,7 +186,24 @@ TEST_P(AtScale, EveryWindowAndVerdictBoxStandsInItsPlace) {
         EXPECT_NEAR(scaled[at], unscaled[at] * Session().Scale(), 0.15 * unscaled[at] * Session().Scale())
             << "a start window's text is " << scaled[at] << " pixels high, at 100 % " << unscaled[at];
     }
-    if (number == 1) Session().Capture(window.outer).save(ShotPath(QStringLiteral("question01") + suffix));
+    if (number != 1) return;
+    // The picture scaled with the window, each of its pixels repeated.
+    const double scale = Session().Scale();
+    const QImage decoded = DecodedPicture(Session(), 1);
+    ASSERT_FALSE(decoded.isNull());
+    const QImage picture = decoded.scaled(decoded.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QRect designed = facts::QuestionWindows[0].picture;
+    const QRect box(window.client.topLeft() + designed.topLeft() * scale, designed.size() * scale);
+    const QImage background = Session().Capture({window.client.topLeft() + QPoint(4, 4), QSize(1, 1)});
+    int mismatches = -1;
+    WaitUntil([&] {
+      const QImage shot = Session().Capture(box);
+      mismatches = shot.isNull() || background.isNull() ? -1 : PictureMismatches(shot, picture, background.pixel(0, 0));
+      return mismatches == 0;
+    });
+    EXPECT_EQ(mismatches, 0) << "pixels of question 1's picture box " << Text(box) << " at " << GetParam().name
+                             << " that differ from djpeg's picture scaled";
+    Session().Capture(window.outer).save(ShotPath(QStringLiteral("question01") + suffix));
   };
   const auto judging = [&](int question, const Shown& box) {
     if (question == 1) Session().Capture(box.outer).save(ShotPath(QStringLiteral("verdict01") + suffix));
