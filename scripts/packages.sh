@@ -100,6 +100,39 @@ test_packages=(
   stress-ng
 )
 
+# What building for Windows needs (scripts/windows.sh): the MinGW-w64
+# compilers, nasm for libjpeg-turbo's SIMD code, icotool for the icon, the
+# Bookman faces the program brings, and wixl for its installer.
+windows_build_packages=(
+  cmake
+  make
+  g++-mingw-w64-x86-64-posix
+  gcc-mingw-w64-x86-64-posix
+  binutils-mingw-w64-x86-64
+  nasm
+  icoutils
+  fonts-urw-base35
+  wixl
+)
+
+# What the tests of the Windows program under Wine need besides (label
+# windows): Wine with its fonts, msiinfo, the locale sources the Hungarian
+# locale is made from, and the tools of their X sessions.
+windows_test_packages=(
+  wine
+  wine64
+  fonts-wine
+  msitools
+  locales
+  xvfb
+  openbox
+  xdotool
+  x11-xkb-utils
+  wmctrl
+  imagemagick
+  libjpeg-turbo-progs
+)
+
 # What building for arm64 needs besides: the release's cross compiler, Qt's
 # host tools and the arm64 libraries to build against.
 arm64_build_packages=(
@@ -176,6 +209,7 @@ ensure_test_packages() {
   ensure_packages "${build_packages[@]}" "${test_packages[@]}" "${window_managers[@]}" "${release_packages[@]}"
   bash "$(dirname "${BASH_SOURCE[0]}")/libjpeg-source.sh" >/dev/null
   [ "$(dpkg --print-architecture)" = amd64 ] || return 0
+  ensure_packages "${windows_build_packages[@]}" "${windows_test_packages[@]}"
   ensure_arm64_architecture
   ensure_packages "${arm64_build_packages[@]}" "${arm64_test_packages[@]}"
   ensure_arm64_djpeg

@@ -6,6 +6,15 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 ensure_test_packages
+# On amd64, the program built for Windows first (scripts/windows.sh), with
+# the layer check's tests of that build, so that build/ also runs it and
+# its installer under Wine (the label windows).
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+  bash "$project_root/scripts/windows.sh" >/dev/null
+  ctest --test-dir "$project_root/build-windows" --output-on-failure
+  (cd "$project_root" &&
+    cmake --preset dev -DSZAMITOGEP_WINDOWS_PROGRAM="$project_root/build-windows/szamitogep.exe" >/dev/null)
+fi
 build dev
 (cd "$project_root/build" && ctest --output-on-failure -j "$(nproc)")
 

@@ -8,8 +8,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
-ensure_packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nasm cmake make \
-  icoutils fonts-urw-base35
+ensure_packages "${windows_build_packages[@]}"
 libjpeg=$(bash "$project_root/scripts/windows-libjpeg.sh" "$project_root/build-windows")
 (cd "$project_root" && cmake --preset windows -DCMAKE_FIND_ROOT_PATH="$libjpeg" >/dev/null &&
   cmake --build --preset windows -j "$(nproc)" >&2)

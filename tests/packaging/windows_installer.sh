@@ -1,20 +1,19 @@
 #!/bin/bash
 # Makes the installer of EXE (the Windows build's szamitogep.exe) as
-# versions 1.0.0 and 1.0.1 and, in a Wine prefix of its own, installs the
-# older silently, upgrades it with the newer and removes it, checking the
-# installed files, the Start-menu shortcut and the list of installed
-# programs after each step. Wine's exit codes are not trusted: what is on
-# the prefix's disk and in its registry is.
-# Usage: windows_installer.sh SOURCE_DIR EXE
+# versions 1.0.0 and 1.0.1 and, in the Wine session it runs in
+# (tests/windows/wine-session.sh run), installs the older silently, starts
+# the installed program and closes it, upgrades it with the newer and
+# removes it, checking the installed files, the Start-menu shortcut and the
+# list of installed programs after each step. Wine's exit codes are not
+# trusted: what is on the prefix's disk and in its registry is, and the
+# program's own windows (WINCONTROLS, tests/windows/wincontrols.exe).
+# Usage: windows_installer.sh SOURCE_DIR EXE WINCONTROLS
 set -euo pipefail
-source_dir=$1 exe=$2
+source_dir=$1 exe=$2 wincontrols=$3
+[ -n "${WINEPREFIX:-}" ] && [ -n "${DISPLAY:-}" ] ||
+  { echo "windows_installer.sh runs in a Wine session (tests/windows/wine-session.sh run)" >&2; exit 2; }
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all
-stop() {
-  [ -d "$WINEPREFIX" ] && wineserver -k 2> /dev/null || true
-  rm -rf "$work"
-}
-trap stop EXIT
+trap 'rm -rf "$work"' EXIT
 
 for version in 1.0.0 1.0.1; do
   bash "$source_dir/scripts/windows-installer.sh" "$exe" "$work/szamitogep-$version.msi" "$version" > /dev/null
@@ -24,7 +23,6 @@ old_code=$(product_code 1.0.0)
 new_code=$(product_code 1.0.1)
 [ "$old_code" != "$new_code" ] || { echo "FAIL: both versions have the product code $old_code"; exit 1; }
 
-wineboot --init > /dev/null 2>&1
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Számítógép"
 # Windows puts a per-machine shortcut into ProgramData's Start menu; Wine 8
@@ -41,7 +39,7 @@ expect() {
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAIL: $1: $2, expected $3"; failures=$((failures + 1)); fi
 }
 installed_files() {
-  (cd "$folder" 2> /dev/null && find . -type f | sort | tr '\n' ' ')
+  (cd "$folder" 2> /dev/null && find . -type f | LC_ALL=C sort | tr '\n' ' ')
 }
 files="./licenses/AGPL-3.txt ./licenses/FONTS-COPYRIGHT.txt ./licenses/GPL-3.txt ./licenses/ICONS-COPYRIGHT.txt ./licenses/LGPL-3.txt ./licenses/copyright.txt ./szamitogep.exe "
 
@@ -50,6 +48,17 @@ expect "1.0.0 installs its files" "$(installed_files)" "$files"
 expect "the installed program is the one given" "$(cmp -s "$folder/szamitogep.exe" "$exe" && echo same)" same
 expect "1.0.0 makes one shortcut" "$(shortcuts)" 1
 expect "1.0.0 is in the installed programs" "$(registered "$old_code")" yes
+
+# The installed program starts with its start window, and Alt+F4 there
+# ends it with status 0.
+wine "$folder/szamitogep.exe" &
+program=$!
+expect "the installed program shows its start window" \
+       "$(wine "$wincontrols" wait --title Számítógép --foreground --timeout 60000 > /dev/null && echo shown)" shown
+xdotool key alt+F4
+status=0
+wait "$program" || status=$?
+expect "the installed program ends with status 0" "$status" 0
 
 wine msiexec /i "$work/szamitogep-1.0.1.msi" /qn || true
 expect "1.0.1 keeps the files" "$(installed_files)" "$files"

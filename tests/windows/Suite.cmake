@@ -45,6 +45,14 @@ add_test(NAME wine.prefix COMMAND bash -c "rm -rf \"$1\" && exec bash \"$2\" pre
 add_test(NAME wine.prefix-removed COMMAND ${CMAKE_COMMAND} -E rm -rf ${template})
 set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine_prefix LABELS windows TIMEOUT 300)
 set_tests_properties(wine.prefix-removed PROPERTIES FIXTURES_CLEANUP wine_prefix LABELS windows)
+# The installer, in a session of its own.
+add_test(NAME wine.Installer.InstallsStartsUpgradesAndRemovesSilently
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine-session.sh run
+                 bash ${PROJECT_SOURCE_DIR}/tests/packaging/windows_installer.sh ${PROJECT_SOURCE_DIR} ${windows_program}
+                 ${wincontrols})
+set_tests_properties(wine.Installer.InstallsStartsUpgradesAndRemovesSilently PROPERTIES
+                     LABELS windows TIMEOUT 600 FIXTURES_REQUIRED wine_prefix
+                     ENVIRONMENT "WINE_SESSION_TEMPLATE=${template}")
 gtest_discover_tests(windows_test TEST_PREFIX "wine." ${discovery}
                      PROPERTIES LABELS windows TIMEOUT 600 FIXTURES_REQUIRED wine_prefix
                                 ENVIRONMENT "WINE_SESSION_TEMPLATE=${template}")
