@@ -215,10 +215,11 @@ TEST_P(AtScale, EveryWindowAndVerdictBoxStandsInItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, AtScale,
-                         testing::Values(Scale{"100", {1024, 768}, 96}, Scale{"200", {2048, 1536}, 192}),
-                         [](const testing::TestParamInfo<Scale>& scale) {
-                           return std::string("Percent") + scale.param.name;
-                         });
+                         testing::Values(Scale{"Percent100", {1024, 768}, 96}, Scale{"Percent125", {1280, 960}, 120},
+                                         Scale{"Percent200", {2048, 1536}, 192},
+                                         // A projector's: the windows are moved in to lie inside it.
+                                         Scale{"SmallScreen", {800, 600}, 96}),
+                         [](const testing::TestParamInfo<Scale>& scale) { return std::string(scale.param.name); });
 
 struct Closed {
   size_t number;   // of facts::AllWindows
