@@ -54,14 +54,18 @@ bool WineSession::ReadEnvironment() {
 }
 
 bool WineSession::SetDpi(int dpi) {
-  // Wine 8 takes the text scale from the user's desktop settings, as
-  // Windows does; each program started after this reads it.
+  // The text scale, from the user's desktop settings, as Windows takes it.
   const ToolResult set = Run(QStringLiteral("wine"),
                              {QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Control Panel\\Desktop"),
                               QStringLiteral("/v"), QStringLiteral("LogPixels"), QStringLiteral("/t"),
                               QStringLiteral("REG_DWORD"), QStringLiteral("/d"), QString::number(dpi), QStringLiteral("/f")});
-  if (set.Succeeded()) dpi_ = dpi;
-  return set.Succeeded();
+  // Wine 8 reads it as each program starts, Wine 10 as its desktop does:
+  // the server ends, and the next program starts them afresh.
+  if (!set.Succeeded() || !Run(QStringLiteral("wineserver"), {QStringLiteral("-k")}).Succeeded() ||
+      !Run(QStringLiteral("wineserver"), {QStringLiteral("-w")}).Succeeded())
+    return false;
+  dpi_ = dpi;
+  return true;
 }
 
 bool WineSession::Fail(const QString& failure) {

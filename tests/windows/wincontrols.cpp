@@ -135,6 +135,10 @@ int Wait(const Request& request) {
 }  // namespace
 
 int wmain(int count, wchar_t** arguments) {
+  // Rectangles in the screen's own pixels, whatever a program's scale: a
+  // program that is not aware of it is told them scaled down (Wine 10
+  // does so, as Windows does).
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   const std::optional<Request> request = Read(count, arguments);
   if (!request) return Usage();
   if (request->mode == L"wait") return Wait(*request);
