@@ -9,23 +9,8 @@
 # Says each fault on a line of its own, FILE:LINE or OBJECT: SYMBOL, in
 # order, and fails.
 cmake_minimum_required(VERSION 3.25)
-set(faults "")
-foreach(source IN LISTS SOURCES)
-  file(STRINGS "${source}" lines)
-  get_filename_component(source_folder "${source}" DIRECTORY)
-  set(number 0)
-  foreach(line IN LISTS lines)
-    math(EXPR number "${number} + 1")
-    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*(<([^>]*)>|\"([^\"]*)\")")
-      set(include "${CMAKE_MATCH_2}${CMAKE_MATCH_3}")
-      # A quoted name is first looked for beside the source.
-      if(EXISTS "${INCLUDE_DIR}/${include}" AND NOT IS_DIRECTORY "${INCLUDE_DIR}/${include}"
-         AND NOT (CMAKE_MATCH_3 AND EXISTS "${source_folder}/${include}"))
-        list(APPEND faults "${source}:${number}: includes Win32's header ${CMAKE_MATCH_1}")
-      endif()
-    endif()
-  endforeach()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/ForeignIncludes.cmake)
+foreign_includes(faults WHOSE "Win32's" SOURCES ${SOURCES} FOLDERS ${INCLUDE_DIR})
 
 file(STRINGS "${NAMES}" names)
 foreach(object IN LISTS OBJECTS)
