@@ -71,12 +71,13 @@ esac
 pids+=($!)
 export WAYLAND_DISPLAY=wayland-0
 wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
-# KWin takes its scripting calls once it is on the bus.
-on_bus() {
-  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    string:"$1" | grep -q true
+# KWin takes its scripting calls once its scripting object is on the bus,
+# which may be a while after its name is.
+scripting_on_bus() {
+  dbus-send --session --print-reply=literal --dest=org.kde.KWin /Scripting \
+    org.freedesktop.DBus.Introspectable.Introspect >/dev/null 2>&1
 }
-[ "$compositor" != kwin ] || wait_for on_bus org.kde.KWin
+[ "$compositor" != kwin ] || wait_for scripting_on_bus
 
 # The compositor's view of every window, "frame WxH+X+Y client WxH+X+Y
 # title", and of weston's panel, "panel WxH+X+Y".
